@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/Service.h"
+
+#include <cstdint>
+
+namespace vetora {
+
+/// A small generator (SplitMix64) that gives the same numbers for the same seed on every machine.
+/// Looks and sounds draw from one of their own, so that they never change how a recorded game plays.
+class RandomStream {
+public:
+    explicit RandomStream(std::uint64_t seed = 0) : state(seed) {}
+
+    std::uint64_t Next();
+    /// From `low` up to but excluding `high`; `low` if that leaves nothing.
+    int Range(int low, int high);
+    /// From `low` up to and including `high`.
+    float Range(float low, float high);
+
+private:
+    std::uint64_t state;
+};
+
+/// The chance in the game's rules. A test overrides the draws to load the dice.
+class Random : public Service<Random> {
+public:
+    explicit Random(std::uint64_t seed) : stream(seed) {}
+    virtual ~Random() = default;
+
+    static int Range(int low, int high) { return Get().DrawInt(low, high); }
+    static float Range(float low, float high) { return Get().DrawFloat(low, high); }
+    static float Value() { return Range(0.F, 1.F); }
+
+protected:
+    virtual int DrawInt(int low, int high) { return stream.Range(low, high); }
+    virtual float DrawFloat(float low, float high) { return stream.Range(low, high); }
+
+private:
+    RandomStream stream;
+};
+
+} // namespace vetora
