@@ -19,8 +19,9 @@ protected:
     explicit SceneTest(bool baked = false);
 
     /// Adds the snippet's top-level lines as resources, named by their first value. It may be indented as a whole.
-    void AddContent(std::string_view text);
-    /// The same, and instantiates the last `object` among them.
+    /// Answers the name of the last `object` among them.
+    std::string AddContent(std::string_view text);
+    /// The same, and instantiates that object.
     Object& Build(std::string_view text);
 
     void Step(int frames = 1);

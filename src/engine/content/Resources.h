@@ -16,9 +16,8 @@ namespace vetora {
 ///     static std::shared_ptr<Model> Load(Resources& resources, const std::string& name);
 class Resources : public Service<Resources> {
 public:
-    /// No files at all, for tests that `Add` their own.
-    Resources() = default;
-    explicit Resources(std::string bakedFolder);
+    /// Without a folder there are no files, for tests that `Add` their own.
+    explicit Resources(std::string bakedFolder = {});
 
     /// Loads on first use and then shares. Throws if there is no such resource or it is damaged.
     template <class T>
@@ -37,8 +36,8 @@ public:
         return Exists(name, T::assetKind);
     }
     bool Exists(std::string_view name, std::string_view kind) const;
-    /// The names of one kind in `folder` and below, sorted; all of them for the empty folder.
-    std::vector<std::string> List(std::string_view folder, std::string_view kind) const;
+    /// The names of one kind in `subfolder` and below, sorted; all of them for the empty folder.
+    std::vector<std::string> List(std::string_view subfolder, std::string_view kind) const;
 
     std::string ReadBytes(std::string_view name, std::string_view kind) const;
     /// For the kinds that the bake stores as expanded content lines.

@@ -28,7 +28,7 @@ public:
 
     /// Takes effect when the frame ends; until then the component gets no more frames.
     void Destroy();
-    bool IsDoomed() const { return doomed; }
+    bool IsDoomed() const;
 
     /// Runs `routine` up to its first wait. It dies when the object is switched off or this is destroyed, and does not
     /// start on an object that is off. Destroying or resetting the handle does not stop it.
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    friend class ContentCheck;
+    friend class Cloner;
     friend class Object;
     friend class ObjectBuilder;
     friend class Scheduler;

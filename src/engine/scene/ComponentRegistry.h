@@ -69,8 +69,8 @@ public:
     /// The named types run, in this order, before and after all others, which run in the order of their creation.
     void SetOrder(const std::vector<std::string_view>& first, const std::vector<std::string_view>& last);
 
-    const ComponentType* Find(std::string_view name) const;
-    const ComponentType* Find(const std::type_info& type) const;
+    const ComponentType* FindType(std::string_view name) const;
+    const ComponentType* FindType(const std::type_info& type) const;
     const ActionType* FindAction(const Component& component, std::string_view name) const;
     const std::map<std::string, AssetLoader>& AssetKinds() const { return assetKinds; }
 

@@ -22,6 +22,8 @@ public:
 
     /// At the top of the scene if there is no `parent`.
     static Object& Create(std::string name, Object* parent = nullptr);
+    /// A top outside of the world, below which nothing is active: a tree can be put together there with no hook run.
+    static std::unique_ptr<Object> CreateStage();
     /// Copies the subtree with its local pose and listed fields; links into it lead into the copy. Hooks run at once.
     Object& Clone(Object* newParent) const;
     /// Takes effect when the frame ends; until then nothing in the subtree gets any more frames.
@@ -57,6 +59,8 @@ public:
     void SetSiblingIndex(int index);
     /// The nearest descendant of that name, active or not. In "a/b", b is looked for in the same way below a.
     Object* Find(std::string_view path) const;
+    /// Looks below this object first, then below its parent, and so on outwards.
+    Object* FindNear(std::string_view path) const;
 
     Vec3 LocalPosition() const { return localPosition; }
     Quat LocalRotation() const { return localRotation; }
@@ -140,13 +144,13 @@ private:
 
     explicit Object(std::string name) : name(std::move(name)) {}
 
-    /// Makes a child that stays inactive, whatever its own switch says, until `RefreshActive` reaches it.
-    static Object& CreateDormant(std::string name, Object* parent);
     Component& Attach(std::unique_ptr<Component> component);
-    void Detach();
+    void Remove(const Component& component);
+    void Adopt(std::unique_ptr<Object> child);
+    std::unique_ptr<Object> Detach();
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& changed);
-    void MarkDoomed();
+    void RefreshDoomed();
     void MarkMoved();
     void CollectComponents(Search search, std::vector<Component*>& found) const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
@@ -167,6 +171,7 @@ private:
     int layer = 0;
     bool activeSelf = true;
     bool active = false;
+    bool doomedSelf = false;
     bool doomed = false;
     bool survivesSceneLoads = false;
 };

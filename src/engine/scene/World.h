@@ -29,6 +29,8 @@ public:
     void Quit();
     /// Destroys, at once, the top-level objects that were not told to survive. Not for use inside a hook.
     void ClearScene();
+    /// Takes over all that stands on `stage` as top-level objects, whose hooks then run together.
+    void Receive(Object& stage);
 
     const std::vector<Object*>& TopLevel() const { return root->Children(); }
     /// As `Object::Find`, over the whole scene.
@@ -48,7 +50,8 @@ private:
 
     void DestroyEverything();
     void DestroyDoomed();
-    std::vector<Ref<Component>> CreatedComponents() const;
+    static std::vector<Component*> Unretired(const std::vector<Ref<Object>>& objects,
+                                             const std::vector<Ref<Component>>& components);
 
     Time time;
     float unsteppedTime = 0;

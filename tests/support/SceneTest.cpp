@@ -1,0 +1,34 @@
+#include "support/SceneTest.h"
+
+#include "engine/content/Expander.h"
+#include "engine/content/Outline.h"
+#include "engine/scene/Template.h"
+
+namespace vetora {
+
+SceneTest::SceneTest(bool baked) : resources(baked ? VETORA_BAKED_CONTENT : "") {}
+
+std::string SceneTest::AddContent(std::string_view text) {
+    std::string lastObject;
+    for (const Node& node : Expander(VETORA_CONTENT_SOURCES).ExpandText(text, "test")) {
+        resources.Add(node.Value(0), node.keyword, PackNode(node));
+        if (node.keyword == Template::assetKind)
+            lastObject = node.Value(0);
+    }
+    return lastObject;
+}
+
+Object& SceneTest::Build(std::string_view text) {
+    return resources.Load<Template>(AddContent(text))->Instantiate();
+}
+
+void SceneTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i)
+        world.Step(frameTime);
+}
+
+void SceneTest::Run(float seconds) {
+    Step(RoundToInt(seconds / frameTime));
+}
+
+} // namespace vetora
