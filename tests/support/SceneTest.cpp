@@ -1,16 +1,18 @@
 #include "support/SceneTest.h"
 
+#include "engine/base/Files.h"
+#include "support/Folders.h"
 #include "engine/content/Expander.h"
 #include "engine/content/Outline.h"
 #include "engine/scene/Template.h"
 
 namespace vetora {
 
-SceneTest::SceneTest(bool baked) : resources(baked ? VETORA_BAKED_CONTENT : "") {}
+SceneTest::SceneTest(bool baked) : resources(baked ? ProgramFolder() + "/content" : "") {}
 
 std::string SceneTest::AddContent(std::string_view text) {
     std::string lastObject;
-    for (const Node& node : Expander(VETORA_CONTENT_SOURCES).ExpandText(text, "test")) {
+    for (const Node& node : Expander(ProjectFolder() + "/content").ExpandText(text, "test")) {
         resources.Add(node.Value(0), node.keyword, PackNode(node));
         if (node.keyword == Template::assetKind)
             lastObject = node.Value(0);

@@ -23,6 +23,8 @@ public:
     virtual std::string ReadFile(const std::string& path) = 0;
     /// The expanded lines of another resource, if there is one.
     virtual const Node* FindSource(const std::string& name, const std::string& keyword) = 0;
+    /// All top-level lines of one keyword, in the order of their files' names.
+    virtual std::vector<const Node*> AllSources(const std::string& keyword) = 0;
     /// What a baker of an earlier stage wrote.
     virtual std::string ReadBaked(const std::string& name, const std::string& kind) = 0;
 
@@ -41,8 +43,10 @@ public:
 struct Baker {
     /// The keyword of a top-level line, such as "model", or the ending of a file, such as ".svg".
     std::string source;
+    /// None for sources that only other bakers read.
     void (*bake)(BakeTask&);
     /// The folders and files of the project whose code shapes the result; a change to them bakes it anew.
+    /// A baker that names none runs every time.
     std::vector<std::string> code;
     /// A stage begins when all earlier ones have ended.
     int stage = 0;

@@ -1,0 +1,14 @@
+#include "app/Components.h"
+
+#include "engine/runtime/EngineComponents.h"
+
+namespace vetora {
+
+void RegisterAllComponents(ComponentRegistry& registry) {
+    RegisterEngineComponents(registry);
+    RegisterPlatformComponents(registry);
+    RegisterCoreComponents(registry);
+    DeclareComponentOrder(registry);
+}
+
+} // namespace vetora

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace vetora {
+
+class ComponentRegistry;
+
+/// Everything that content may name, with its order.
+void RegisterAllComponents(ComponentRegistry& registry);
+
+// The pieces of the above: one for each folder of the game, so that a change recompiles only its own.
+void RegisterPlatformComponents(ComponentRegistry& registry);
+void RegisterCoreComponents(ComponentRegistry& registry);
+void DeclareComponentOrder(ComponentRegistry& registry);
+
+} // namespace vetora

@@ -1,0 +1,1 @@
+// Holds the place of the device layer in the build.

@@ -1,0 +1,23 @@
+#include "bake/BakeTask.h"
+
+namespace vetora {
+namespace {
+
+void StoreLines(BakeTask& task) {
+    task.Write(task.Name(), task.Source());
+}
+
+} // namespace
+
+std::vector<Baker> AllBakers() {
+    return {
+        {"object", StoreLines},
+        {"scene", StoreLines},
+        {"clip", StoreLines},
+        {"machine", StoreLines},
+        {"particles", StoreLines},
+        {"table", StoreLines},
+    };
+}
+
+} // namespace vetora
