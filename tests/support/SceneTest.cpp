@@ -1,10 +1,10 @@
 #include "support/SceneTest.h"
 
 #include "engine/base/Files.h"
-#include "support/Folders.h"
 #include "engine/content/Expander.h"
 #include "engine/content/Outline.h"
 #include "engine/scene/Template.h"
+#include "support/Folders.h"
 
 namespace vetora {
 

@@ -11,12 +11,8 @@ void StoreLines(BakeTask& task) {
 
 std::vector<Baker> AllBakers() {
     return {
-        {"object", StoreLines},
-        {"scene", StoreLines},
-        {"clip", StoreLines},
-        {"machine", StoreLines},
-        {"particles", StoreLines},
-        {"table", StoreLines},
+        {"object", StoreLines},  {"scene", StoreLines},     {"clip", StoreLines},
+        {"machine", StoreLines}, {"particles", StoreLines}, {"table", StoreLines},
     };
 }
 

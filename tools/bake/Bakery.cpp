@@ -166,7 +166,8 @@ bool Bakery::IsFresh(const Sources::Source& source) {
         return false;
     const auto isUnchanged = [this](const auto& input) { return HashOf(input.first) == input.second; };
     const auto isThere = [this](const std::string& output) { return fs::exists(outputFolder + "/" + output); };
-    return std::ranges::all_of(entry->second.inputs, isUnchanged) && std::ranges::all_of(entry->second.outputs, isThere);
+    return std::ranges::all_of(entry->second.inputs, isUnchanged) &&
+           std::ranges::all_of(entry->second.outputs, isThere);
 }
 
 std::uint64_t Bakery::HashOf(const BakeInput& input) {
@@ -205,7 +206,8 @@ void Bakery::RemoveStaleOutputs() {
     for (const auto& [key, receipt] : ledger)
         for (const std::string& output : receipt.outputs)
             if (const auto [first, isNew] = writers.emplace(outputFolder + "/" + output, key); !isNew)
-                faults.emplace_back(ContentError(sources.Find(key)->source, output + " is also baked from " + first->second).what());
+                faults.emplace_back(
+                    ContentError(sources.Find(key)->source, output + " is also baked from " + first->second).what());
     for (const std::string& file : FilesIn(outputFolder))
         if (!writers.contains(file))
             fs::remove(file);

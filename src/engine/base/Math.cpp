@@ -98,7 +98,8 @@ Vec3 ToEuler(Quat rotation) {
     // Looking straight up or down, yaw and roll are the same turn; all of it goes to the yaw.
     if (level < 1e-5)
         return {pitch, PositiveDegrees(std::atan2(-axes[0].z, axes[0].x)), 0};
-    return {pitch, PositiveDegrees(std::atan2(axes[2].x, axes[2].z)), PositiveDegrees(std::atan2(axes[0].y, axes[1].y))};
+    return {pitch, PositiveDegrees(std::atan2(axes[2].x, axes[2].z)),
+            PositiveDegrees(std::atan2(axes[0].y, axes[1].y))};
 }
 
 Quat AngleAxis(float degrees, Vec3 axis) {

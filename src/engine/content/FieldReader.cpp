@@ -54,9 +54,7 @@ void FieldReader::ReadLink(const Node& node, const Field& field, std::string_vie
 
 void FieldReader::ReadText(const Node& node, const Field& field, std::string_view text) {
     switch (field.type->GetKind()) {
-    case Kind::simple:
-        try {
-            static_cast<const SimpleType&>(*field.type).Parse(field.value, text);
+    case Kind::simple: try { static_cast<const SimpleType&>(*field.type).Parse(field.value, text);
         } catch (const ParseError& error) {
             node.Fail(fmt::format("{}: {}", field.name, error.what()));
         }

@@ -24,8 +24,8 @@ Binding::Binding(Object& origin, std::string_view text) {
                 target = component.get();
                 return;
             }
-    throw std::runtime_error(fmt::format("nothing on {}{} offers the action \"{}\"", first.Path(),
-                                         hasTarget ? "" : " or above it", name));
+    throw std::runtime_error(
+        fmt::format("nothing on {}{} offers the action \"{}\"", first.Path(), hasTarget ? "" : " or above it", name));
 }
 
 void Binding::Invoke() const {

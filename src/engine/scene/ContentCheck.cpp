@@ -51,7 +51,9 @@ std::vector<std::string> CheckAllContent() {
     std::set<std::string> instanced;
     for (const std::string_view kind : {Template::assetKind, std::string_view("scene")})
         for (const std::string& name : resources.List("", kind))
-            check(name, [&] { CollectInstanced(trees.emplace_back(name, resources.ReadNode(name, kind)).second, instanced); });
+            check(name, [&] {
+                CollectInstanced(trees.emplace_back(name, resources.ReadNode(name, kind)).second, instanced);
+            });
     for (const auto& tree : trees)
         if (tree.second.keyword != Template::assetKind || !instanced.contains(tree.first))
             check(tree.first, [&] { CheckObjects(tree.second); });

@@ -9,7 +9,8 @@ namespace vetora {
 
 enum class FrameHook { fixedStep, frame, animate, lateFrame, endOfFrame, COUNT };
 
-/// Calls the components' hooks: at the right moment, in the declared order of their types, and catching what they throw.
+/// Calls the components' hooks: at the right moment, in the declared order of their types, and catching what they
+/// throw.
 class Scheduler {
 public:
     /// Creates, enables and disables as the switches now demand. Hooks may throw the switches again meanwhile.
