@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/content/Asset.h"
+#include "engine/render/GpuCopy.h"
+#include "engine/render/Picture.h"
+
+namespace vetora {
+
+/// A picture to draw with, shared through `Asset<Texture>` or a `std::shared_ptr`. It reaches the graphics card when
+/// it is first drawn, so all of this works with no window. Coordinate 0,0 is its top left corner and 1,1 its bottom
+/// right.
+class Texture {
+public:
+    static constexpr std::string_view assetKind = "png";
+    static std::shared_ptr<Texture> Load(Resources& resources, const std::string& name);
+
+    /// `mipmapped` stays smooth when drawn small. `plain` suits what changes often or is drawn at its own size.
+    enum class Filter { mipmapped, plain };
+
+    explicit Texture(Picture picture, Filter filter = Filter::mipmapped);
+
+    int Width() const { return picture.Width(); }
+    int Height() const { return picture.Height(); }
+    Vec2 Size() const { return {Width(), Height()}; }
+    /// As it was made and updated. What a camera draws into it is not read back: see `Camera::TakePicture`.
+    const Picture& Pixels() const { return picture; }
+    /// Replaces a part, with its top left corner at `x`, `y`.
+    void Update(const Picture& part, int x, int y);
+
+private:
+    friend class GpuTexture;
+
+    Picture picture;
+    Filter filter;
+    /// The rows that the graphics card has not seen yet.
+    mutable int firstStaleRow = 0;
+    mutable int endStaleRow = 0;
+    GpuCopySlot gpuCopy;
+};
+
+} // namespace vetora
