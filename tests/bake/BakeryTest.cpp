@@ -28,8 +28,9 @@ protected:
     /// Answers the names that were baked.
     std::set<std::string> Bake() {
         std::set<std::string> baked;
-        faults = Bakery(project.Path(), project / "out", {{"note", BakeNote, {"code"}}, {"echo", BakeEcho, {"code"}, 1}})
-                     .Bake([&](int, int, const std::string& name) { baked.insert(name); });
+        faults =
+            Bakery(project.Path(), project / "out", {{"note", BakeNote, {"code"}}, {"echo", BakeEcho, {"code"}, 1}})
+                .Bake([&](int, int, const std::string& name) { baked.insert(name); });
         return baked;
     }
 
