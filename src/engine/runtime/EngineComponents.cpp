@@ -1,7 +1,11 @@
 #include "engine/runtime/EngineComponents.h"
 
+#include "engine/physics/PhysicsComponents.h"
+
 namespace vetora {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterPhysicsComponents(registry);
+}
 
 } // namespace vetora
