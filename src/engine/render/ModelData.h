@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/GpuCopy.h"
+#include "engine/render/Material.h"
+
+#include <array>
+
+namespace vetora {
+
+/// The one vertex layout of all models.
+struct ModelVertex {
+    Vec3 position{};
+    Vec3 normal = upAxis;
+    Vec2 uv{};
+    /// Multiplies the material's colour and texture.
+    Pixel color{255, 255, 255, 255};
+    /// Indices of the model's nodes, and their shares, which add up to 255. Only skinned meshes use them.
+    std::array<std::uint8_t, 4> bones{};
+    std::array<std::uint8_t, 4> weights{255, 0, 0, 0};
+    /// From 0, open to the sky, to 255, buried in a crease.
+    std::uint8_t occlusion = 0;
+    /// Adds to the material's gloss.
+    std::uint8_t gloss = 0;
+    std::array<std::uint8_t, 2> padding{};
+};
+
+/// A bone or a movable part, in its rest pose relative to its parent.
+struct ModelNode {
+    static constexpr int none = -1;
+
+    std::string name;
+    /// Always an earlier node, or `none` directly below the model's object.
+    int parent = none;
+    Vec3 position{};
+    Quat rotation = noRotation;
+    Vec3 scale{1};
+};
+
+struct ModelMaterial {
+    std::string name;
+    Material material;
+    /// The shader draws an eye with its lids. The material's colour is the iris and the vertices' colour the lid;
+    /// `uv` runs from -1 to 1 across the eye, away from the nose and upwards.
+    bool eye = false;
+};
+
+/// Triangles of one material. For a triangle a, b, c, `cross(b - a, c - a)` points outwards.
+struct ModelMesh {
+    /// The node that carries it and in whose space its vertices lie; `none` is the model's object.
+    int node = ModelNode::none;
+    /// Then it has no node: the vertices lie in the model's space at rest, and follow their bones.
+    bool skinned = false;
+    int material = 0;
+    std::vector<ModelVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+/// A picture that `Material::overlay` can ask for. It is blended over the material's texture by its alpha, at the same
+/// coordinates.
+struct ModelOverlay {
+    std::string name;
+    Asset<Texture> texture;
+};
+
+struct ModelBounds {
+    Vec3 min{};
+    Vec3 max{};
+
+    Vec3 Size() const { return max - min; }
+    Vec3 Center() const { return (min + max) * 0.5F; }
+};
+
+/// A baked model, sculpted or hard-surface.
+struct ModelData {
+    static constexpr std::string_view assetKind = "model";
+    /// The most nodes that a model with a skinned mesh may have.
+    static constexpr std::size_t mostBones = 48;
+    static std::shared_ptr<ModelData> Load(Resources& resources, const std::string& name);
+
+    std::vector<ModelNode> nodes;
+    std::vector<ModelMaterial> materials;
+    std::vector<ModelMesh> meshes;
+    std::vector<ModelOverlay> overlays;
+    /// Around the rest pose. `Unpack` sets it; a model made in code calls `UpdateBounds`.
+    ModelBounds bounds;
+    GpuCopySlot gpuCopy;
+
+    std::string Pack() const;
+    /// Throws `std::runtime_error` if the bytes are cut short or any index points at nothing.
+    static ModelData Unpack(std::string_view bytes);
+    void UpdateBounds();
+
+    /// `ModelNode::none` if there is none of that name.
+    int FindNode(std::string_view name) const;
+    const ModelOverlay* FindOverlay(std::string_view name) const;
+    /// For each node, from its space to the model's, at rest.
+    std::vector<Mat4> RestMatrices() const;
+    std::size_t TriangleCount() const;
+};
+
+} // namespace vetora
