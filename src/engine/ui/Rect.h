@@ -29,34 +29,37 @@ public:
     /// The upright box around it in world space, which on a screen canvas is the screen.
     Box2 ScreenBounds() const;
 
-    /// From the anchor to the pivot.
+    /// From the anchor to the pivot. A layout ignores it, and undoes any move.
     Vec2 Offset() const;
     void SetOffset(Vec2 offset);
     /// Has no effect along an axis that stretches or fits.
     void SetSize(Vec2 newSize);
     const Anchor& GetAnchor() const { return anchor; }
     void SetAnchor(const Anchor& newAnchor);
+    /// Stretches it between two shares of its parent along one axis (0 is x). They may be equal.
+    void Span(int axis, float from, float to);
     Vec2 Pivot() const { return pivot.value_or(anchor.pivot); }
     void SetPivot(Vec2 newPivot);
     void SetInset(const Insets& newInset);
 
-    /// Whether it keeps its own place in a parent that has a layout.
-    bool IsFree() const { return free; }
+    /// What it is anchored to, in its parent's space: the parent's rectangle or a layout's cell, less the inset.
+    Box2 Area() const;
 
 private:
+    friend struct Element;
     friend class Layout;
     friend class LayoutPass;
 
     void OnAssembled() override { Place(); }
-    void OnCreated() override { Place(); }
+    void OnEnabled() override { Place(); }
 
-    /// What it is anchored to, in its parent's space: the cell that a layout gave it, or else its parent's rectangle.
-    Box2 Area() const;
-    Vec2 AnchorPoint(const Box2& area) const;
+    Box2 ParentBounds() const;
+    Box2 AreaBelow(const Box2& parentBounds) const { return inset.Shrink(cell.value_or(parentBounds)); }
+    Box2 BoundsBelow(const Box2& parentBounds) const;
     Vec2 SizeIn(Vec2 areaSize) const;
-    Box2 BoundsIn(const Box2& area) const;
-    /// `SizeIn`, after fitting to the content.
-    Vec2 Measure(Vec2 areaSize, const Element& element);
+    /// Where the pivot lies at offset zero.
+    Vec2 RestPoint(const Box2& area) const;
+    void FitToContent(Vec2 areaSize, const Element& element);
     bool WasMoved() const;
     void Place() { PlaceIn(Area()); }
     void PlaceIn(const Box2& area);
@@ -69,6 +72,7 @@ private:
     Fit fit = Fit::none;
     Vec2 minSize{};
     Vec2 maxSize{1e6F};
+    /// Keeps its own place in a parent that has a layout.
     bool free = false;
     /// The local position that this last gave the object. Listed, so that a clone can tell a move, too.
     Vec2 placed{};

@@ -8,7 +8,7 @@ namespace vetora {
 /// search for each class.
 class UiComponent : public Component {
 public:
-    enum class Role { rect, graphic, group, clipRect, hitArea, layout, canvas };
+    enum class Role { rect, graphic, group, clipRect, hitArea, control, layout, canvas };
 
     Role GetRole() const { return role; }
 
