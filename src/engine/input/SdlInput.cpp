@@ -74,8 +74,9 @@ void SdlInput::TranslateTouch(const SDL_Event& event) {
 
     const Screen& screen = Screen::Get();
     const Vec2 position = screen.FromWindow(Vec2(touch.x, touch.y) * screen.WindowSize());
-    const auto contact = std::ranges::find_if(
-        contacts, [&](const Contact& known) { return known.device == touch.touchId && known.finger == touch.fingerId; });
+    const auto contact = std::ranges::find_if(contacts, [&](const Contact& known) {
+        return known.device == touch.touchId && known.finger == touch.fingerId;
+    });
     if (contact == contacts.end()) {
         if (event.type == SDL_FINGERDOWN) {
             contacts.push_back({touch.touchId, touch.fingerId, ++lastId});

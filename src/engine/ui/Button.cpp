@@ -74,7 +74,8 @@ float Button::Depth() const {
     if (age > settlingTime)
         return target;
     const Spring spring = IsPressed() ? pressing : releasing;
-    return target + (depthAtChange - target) * std::exp(-spring.damping * age) * std::cos(spring.radiansPerSecond * age);
+    return target +
+           (depthAtChange - target) * std::exp(-spring.damping * age) * std::cos(spring.radiansPerSecond * age);
 }
 
 } // namespace vetora

@@ -1,6 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/render/DrawList.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/Roster.h"
 #include "engine/scene/World.h"
@@ -57,11 +56,14 @@ void DrawTree(const Object& object, const Element& element, Inherited state, Dra
     const Mat4 matrix = state.warp ? *state.warp * object.WorldMatrix() : object.WorldMatrix();
 
     if (element.graphic) {
-        list.SetClip(state.clip);
+
         for (const auto& component : object.Components())
             if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsRunning())
-                if (const Color color = graphic->GetColor() * state.tint; color.a > 0)
+                if (const Color color = graphic->GetColor() * state.tint; color.a > 0) {
+                    list.ResetSettings();
+                    list.SetClip(state.clip);
                     graphic->Draw(list, {matrix, state.bounds, color});
+                }
     }
     if (element.clip && state.mayClip) {
         const Box2 window = Transformed(element.clip->Window(state.bounds), matrix);
@@ -101,9 +103,8 @@ void CollectTree(Object& object, const Element& element, const Box2& parentBound
         hits.push_back(&object);
     if (element.clip && !Transformed(element.clip->Window(bounds), object.WorldMatrix()).Contains(screenPoint))
         return;
-    ForVisibleChildren(object, [&](Object& child, const Element& below) {
-        CollectTree(child, below, bounds, screenPoint, hits);
-    });
+    ForVisibleChildren(
+        object, [&](Object& child, const Element& below) { CollectTree(child, below, bounds, screenPoint, hits); });
 }
 
 } // namespace
@@ -116,7 +117,7 @@ void Canvas::Draw(DrawList& list) const {
     const Element element(GetObject());
     if (!element.IsHidden())
         DrawTree(GetObject(), element, {.mayClip = space == Space::screen}, list);
-    list.SetClip(std::nullopt);
+    list.ResetSettings();
 }
 
 void Canvas::DrawScreen(DrawList& list) {
@@ -129,13 +130,16 @@ void Canvas::DrawScreen(DrawList& list) {
 
 void Canvas::CollectHits(Vec2 point, std::vector<Object*>& hits) const {
     const Element element(GetObject());
-    if (space == Space::screen && !element.IsHidden())
+    if (!element.IsHidden())
         CollectTree(GetObject(), element, {}, point, hits);
 }
 
 void Canvas::OnEnabled() {
     Roster<Canvas>::Add(this);
-    Roster<HitSource>::Add(this);
+    if (space == Space::screen)
+        Roster<HitSource>::Add(this);
+    else
+        Roster<DrawSource>::Add(this);
     World::Get().onLayout.Join(this, &Canvas::LayOut);
     laidOutFor = {};
     LayOut();
@@ -144,6 +148,7 @@ void Canvas::OnEnabled() {
 void Canvas::OnDisabled() {
     Roster<Canvas>::Remove(this);
     Roster<HitSource>::Remove(this);
+    Roster<DrawSource>::Remove(this);
     World::Get().onLayout.LeaveAll(this);
 }
 

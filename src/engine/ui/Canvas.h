@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/input/HitSource.h"
+#include "engine/render/DrawSource.h"
 #include "engine/ui/UiComponent.h"
 
 namespace vetora {
-
-class DrawList;
 
 /// The root of a tree of rectangles, which it lays out in each frame's layout phase, draws, and offers to fingers.
 /// What is switched off or lies in a `Group` at alpha 0 costs nothing. The running ones are in `Roster<Canvas>`.
 ///
 /// A screen canvas covers the screen. It stays at the origin, so that world positions below it are screen positions.
 /// A world canvas is a rectangle of `size` around its object, read when looking along +z; it takes no input.
-class Canvas final : public UiComponent, public HitSource {
+class Canvas final : public UiComponent, public HitSource, public DrawSource {
 public:
     VETORA_NESTED_ENUM(Space, screen, world);
 
@@ -31,6 +30,9 @@ public:
 
     int HitOrder() const override { return order; }
     void CollectHits(Vec2 point, std::vector<Object*>& hits) const override;
+
+    const Object& DrawnObject() const override { return GetObject(); }
+    void DrawInWorld(DrawList& list, const Viewpoint&) override { Draw(list); }
 
 private:
     void OnEnabled() override;

@@ -30,7 +30,7 @@ public:
     bool IsHitTarget() const { return hit; }
     void SetHitTarget(bool isTarget) { hit = isTarget; }
 
-    /// Appends its triangles. The canvas has set the list's clip, and skips what is wholly transparent.
+    /// Appends its triangles. The list has no settings but its clip. The canvas skips what is wholly transparent.
     virtual void Draw(DrawList& list, const Placement& placement) = 0;
     /// The size it would like within `maxWidth`. Asked in every frame while its `Rect` fits to it, so keep it cheap.
     virtual Vec2 PreferredSize(float /*maxWidth*/) { return {}; }
