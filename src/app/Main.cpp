@@ -42,6 +42,7 @@ int main(int argc, char** argv) try {
     }
     Log::ShowInformation(arguments.Has("--verbose"));
 
+    MainLoop::CatchSignals();
     Program program(SettingsFrom(arguments));
     MainLoop(program.GetEngine(),
              {[&](float seconds) { program.Step(seconds); }, [&](bool paused) { program.SetPaused(paused); }})

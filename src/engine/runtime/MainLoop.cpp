@@ -26,10 +26,12 @@ void OnSignal(int) {
 
 } // namespace
 
-void MainLoop::Run() {
+void MainLoop::CatchSignals() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+}
 
+void MainLoop::Run() {
     auto previous = Clock::now();
     while (!signalled && !Application::IsQuitRequested()) {
         const auto now = Clock::now();

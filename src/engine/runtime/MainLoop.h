@@ -19,7 +19,10 @@ public:
 
     MainLoop(Engine& engine, Callbacks callbacks) : engine(engine), callbacks(std::move(callbacks)) {}
 
-    /// Returns when the game quits, the window is closed, or SIGINT or SIGTERM arrives.
+    /// From now on SIGINT and SIGTERM end the loop instead of the process, even if they arrive before it runs.
+    static void CatchSignals();
+
+    /// Returns when the game quits, the window is closed, or a caught signal arrives.
     void Run();
 
 private:
