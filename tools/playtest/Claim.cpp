@@ -57,7 +57,8 @@ bool Compares(const std::string& actual, const std::string& relation, const std:
 
 void RequireAny(const std::vector<std::string>& texts, const std::string& part, bool wanted) {
     if (std::ranges::any_of(texts, [&](const std::string& t) { return t.find(part) != std::string::npos; }) != wanted)
-        throw std::runtime_error(fmt::format("\"{}\" is {}among: {}", part, wanted ? "not " : "", fmt::join(texts, " | ")));
+        throw std::runtime_error(
+            fmt::format("\"{}\" is {}among: {}", part, wanted ? "not " : "", fmt::join(texts, " | ")));
 }
 
 } // namespace

@@ -107,7 +107,8 @@ void Player::Circle(const Node& step) {
     const Vec2 center = TouchPoint(step.Value(0));
     const float radius = step.Get("radius", 60.F);
     const float angle = step.Get("turns", 1.F) * 2 * pi;
-    Stroke(step, [&](float t) { return std::vector{center + radius * Vec2(std::sin(angle * t), std::cos(angle * t))}; });
+    Stroke(step,
+           [&](float t) { return std::vector{center + radius * Vec2(std::sin(angle * t), std::cos(angle * t))}; });
 }
 
 void Player::Pinch(const Node& step) {
@@ -210,7 +211,8 @@ void Player::StepFrames(int count) {
 
 void Player::RequireNoErrors() const {
     for (const std::string& error : errors)
-        if (std::ranges::none_of(allowedErrors, [&](const auto& part) { return error.find(part) != std::string::npos; }))
+        if (std::ranges::none_of(allowedErrors,
+                                 [&](const auto& part) { return error.find(part) != std::string::npos; }))
             throw std::runtime_error("logged error: " + error);
 }
 
