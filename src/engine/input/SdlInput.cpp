@@ -22,6 +22,15 @@ void TranslateKey(const SDL_KeyboardEvent& event) {
         Input::Get().SetKey(Key::space, down);
 }
 
+/// Fingers on a touchpad move the mouse; they are not on the picture.
+bool IsTouchpad(SDL_TouchID device) {
+    // Asked about a device that it does not know, SDL resets its touch state, or crashes if there is no window system.
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+        if (SDL_GetTouchDevice(i) == device)
+            return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    return false;
+}
+
 } // namespace
 
 void SdlInput::Translate(const SDL_Event& event, float pixelsPerPoint) {
@@ -66,10 +75,7 @@ void SdlInput::TranslateMouse(const SDL_Event& event, float pixelsPerPoint) {
 
 void SdlInput::TranslateTouch(const SDL_Event& event) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
-    // Fingers on a touchpad move the mouse; they are not on the picture.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(touch.touchId);
-    if (touch.touchId == SDL_MOUSE_TOUCHID || device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
-        device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+    if (touch.touchId == SDL_MOUSE_TOUCHID || IsTouchpad(touch.touchId))
         return;
 
     const Screen& screen = Screen::Get();

@@ -98,13 +98,13 @@ void ScrollView::Glide(float seconds) {
     for (const int axis : {0, 1}) {
         if (!Scrolls(axis))
             continue;
+        if (std::abs(velocity[axis]) < slowestGlide)
+            velocity[axis] = 0;
         const float next = place[axis] + velocity[axis] * seconds;
         const float inside = Clamp(next, limits.min[axis], limits.max[axis]);
         const float beyond = elastic ? (next - inside) * Decay(springRate, seconds) : 0;
         place[axis] = inside + (std::abs(beyond) < restDistance ? 0 : Clamp(beyond, -longestStretch, longestStretch));
         velocity[axis] *= Decay(next == inside ? friction : frictionBeyondEnd, seconds);
-        if (std::abs(velocity[axis]) < slowestGlide)
-            velocity[axis] = 0;
     }
     MoveTo(place);
 }
