@@ -59,6 +59,8 @@ public:
     Kind GetKind() const final { return Kind::simple; }
     virtual void Parse(void* value, std::string_view text) const = 0;
     virtual std::string Print(const void* value) const = 0;
+    /// False for an enumeration value that has no name.
+    virtual bool ReadsBack(const void* value) const = 0;
 
 protected:
     ~SimpleType() = default;
@@ -143,6 +145,11 @@ public:
     std::string Name() const override { return std::string(TextForm<T>::Name()); }
     void Parse(void* value, std::string_view text) const override { this->Value(value) = TextForm<T>::Parse(text); }
     std::string Print(const void* value) const override { return TextForm<T>::Print(this->Value(value)); }
+    bool ReadsBack([[maybe_unused]] const void* value) const override {
+        if constexpr (NamedEnum<T>)
+            return ParseEnum<T>(Print(value)).has_value();
+        return true;
+    }
 };
 
 template <Record T>

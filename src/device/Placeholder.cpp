@@ -1,1 +1,0 @@
-// Holds the place of the device layer in the build.
