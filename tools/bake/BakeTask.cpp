@@ -16,7 +16,7 @@ void BakeTask::Write(const std::string& name, const Node& node) {
     Write(name, node.keyword, PackNode(node));
 }
 
-void BakeTask::Run(const std::vector<std::string>& command) {
+std::string BakeTask::Run(const std::vector<std::string>& command) {
     std::vector<char*> arguments(command.size() + 1);
     for (std::size_t i = 0; i < command.size(); ++i)
         arguments[i] = const_cast<char*>(command[i].c_str());
@@ -45,6 +45,7 @@ void BakeTask::Run(const std::vector<std::string>& command) {
     int status = 0;
     if (waitpid(child, &status, 0) != child || status != 0)
         throw std::runtime_error(command.at(0) + " failed: " + output);
+    return output;
 }
 
 } // namespace vetora

@@ -33,8 +33,8 @@ public:
     /// Writes lines that the game reads with `Resources::ReadNode`; the kind is the line's keyword.
     void Write(const std::string& name, const Node& node);
 
-    /// Runs a program, without a shell, and throws with its output if it fails.
-    static void Run(const std::vector<std::string>& command);
+    /// Runs a program, without a shell, and gives its output, or throws with it if the program fails.
+    static std::string Run(const std::vector<std::string>& command);
     /// A path that is this task's alone and is removed afterwards.
     virtual std::string ScratchFile(const std::string& fileName) = 0;
 };

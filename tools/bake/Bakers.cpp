@@ -1,4 +1,5 @@
 #include "bake/BakeTask.h"
+#include "bake/audio/AudioBakers.h"
 
 namespace vetora {
 namespace {
@@ -11,8 +12,15 @@ void StoreLines(BakeTask& task) {
 
 std::vector<Baker> AllBakers() {
     return {
-        {"object", StoreLines},  {"scene", StoreLines},     {"clip", StoreLines},
-        {"machine", StoreLines}, {"particles", StoreLines}, {"table", StoreLines},
+        {"object", StoreLines},
+        {"scene", StoreLines},
+        {"clip", StoreLines},
+        {"machine", StoreLines},
+        {"particles", StoreLines},
+        {"table", StoreLines},
+        {"sound", BakeSound, {"tools/bake/audio"}},
+        {".abc", BakeScore, {"tools/bake/audio"}},
+        {"licence", BakeLicence},
     };
 }
 

@@ -1,8 +1,15 @@
 #include "app/Components.h"
+#include "core/audio/MusicPlayer.h"
+#include "core/audio/PlaySoundOnAwake.h"
+#include "core/audio/SoundPlayer.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace vetora {
 
-void RegisterCoreComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterCoreComponents(ComponentRegistry& registry) {
+    registry.Add<MusicPlayer>("MusicPlayer");
+    registry.Add<PlaySoundOnAwake>("PlaySoundOnAwake");
+    registry.Add<SoundPlayer>("SoundPlayer");
+}
 
 } // namespace vetora

@@ -1,11 +1,13 @@
 #include "engine/runtime/EngineComponents.h"
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/UiComponents.h"
 
 namespace vetora {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterAudioComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterUiComponents(registry);
 }

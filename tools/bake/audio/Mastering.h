@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bake/audio/Samples.h"
+
+namespace vetora {
+
+/// What `Loudness` says of a baked sound, unless its source asks for a difference.
+constexpr float effectLoudness = -19;
+constexpr float musicLoudness = -18;
+
+float Peak(const Samples& samples);
+/// Decibels below full scale of the loudest tenth of a second, not counting the depths that a small loudspeaker lacks.
+float Loudness(const Samples& samples, int channels);
+/// Peaks are rounded off well below full scale, which leaves room for the encoder and for sounds that overlap.
+void SetLoudness(Samples& samples, int channels, float loudness);
+
+/// Cuts the samples to `length` and lays what rang on after it over the beginning, as it would sound in a repeat.
+void FoldIntoLoop(Samples& samples, std::size_t length);
+/// Drops the inaudible end and fades out what is left of it.
+void TrimTail(Samples& samples, int channels);
+
+} // namespace vetora
