@@ -39,13 +39,14 @@ void Camera::SetTarget(std::shared_ptr<Texture> texture) {
 }
 
 Picture Camera::TakePicture(int width, int height) const {
+    if (Renderer* renderer = Renderer::Find())
+        return renderer->TakePicture(*this, width, height);
     return {width, height, Pixel::From(background.value_or(Color{}))};
 }
 
 Ray Camera::ScreenToRay(Vec2 point) const {
-    return {ScreenToWorld({point, nearClip}),
-            GetObject().Rotation() *
-                Normalized(Vec3((point - Screen::Size() / 2.F) * (2 * HalfHeight(fieldOfView) / Screen::height), 1))};
+    return {ScreenToWorld({point, nearClip}), GetObject().Rotation() *
+            Normalized(Vec3((point - Screen::Size() / 2.F) * (2 * HalfHeight(fieldOfView) / Screen::height), 1))};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {

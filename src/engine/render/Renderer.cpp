@@ -1,0 +1,125 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/render/gl/ScenePainter.h"
+#include "engine/runtime/Screen.h"
+
+#include <algorithm>
+#include <list>
+
+namespace vetora {
+
+namespace {
+
+constexpr int smoothSamples = 4;
+constexpr std::size_t mostFramebuffers = 6;
+
+float AspectOf(const Camera& camera, int width, int height) {
+    return camera.aspect > 0 ? camera.aspect : static_cast<float>(width) / static_cast<float>(height);
+}
+
+void ClearToBlack() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+struct Renderer::State {
+    /// The formats in use stay, and the others make room for new ones.
+    const Framebuffer& FramebufferOf(const Framebuffer::Format& format) {
+        const auto found = std::ranges::find(framebuffers, format, &Framebuffer::GetFormat);
+        if (found != framebuffers.end())
+            framebuffers.splice(framebuffers.begin(), framebuffers, found);
+        else
+            framebuffers.emplace_front(format);
+        if (framebuffers.size() > mostFramebuffers)
+            framebuffers.pop_back();
+        return framebuffers.front();
+    }
+
+    /// The later cameras draw over the first. The result has one sample a pixel.
+    const Framebuffer& DrawViews(const std::vector<const Camera*>& cameras, int width, int height, float aspect) {
+        const bool smooth = Graphics::Quality() != GraphicsQuality::low && !cameras.empty();
+        const Framebuffer& target = FramebufferOf({width, height, smooth ? smoothSamples : 0});
+        if (cameras.empty()) {
+            target.Bind();
+            ClearToBlack();
+        }
+        for (const Camera* camera : cameras)
+            scene.Draw(*camera, aspect, target, camera != cameras.front());
+        if (!smooth)
+            return target;
+        const Framebuffer& resolved = FramebufferOf({width, height, 0, false});
+        target.CopyTo(resolved.Name());
+        return resolved;
+    }
+
+    void DrawIntoTarget(const Camera& camera) {
+        const Texture& texture = *camera.Target();
+        const Framebuffer& view = DrawViews({&camera}, texture.Width(), texture.Height(), AspectOf(camera, texture.Width(), texture.Height()));
+        glBindFramebuffer(GL_FRAMEBUFFER, textureHolder);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GpuTexture::Bind(texture, 0, GpuTexture::Edge::clamped), 0);
+        view.CopyTo(textureHolder, 0, 0, true);
+        // Does nothing for a plain texture, which has one level.
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+
+    const Framebuffer& DrawScreen(const DrawList& interface) {
+        statistics = {};
+        const Camera* main = Camera::Main();
+        std::vector<const Camera*> onScreen;
+        for (const Camera* camera : Roster<Camera>::All())
+            if (camera->Target())
+                DrawIntoTarget(*camera);
+            else if (camera == main || camera->order > main->order)
+                onScreen.push_back(camera);
+        std::ranges::stable_sort(onScreen, {}, &Camera::order);
+
+        const Vec2 size = Screen::Get().Viewport().Size();
+        const Framebuffer& frame = DrawViews(onScreen, std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1), Screen::Size().x / Screen::Size().y);
+        frame.Bind();
+        lists.DrawOnScreen(interface, {{}, size});
+        return frame;
+    }
+
+    Statistics statistics;
+    ListPainter lists{statistics};
+    ScenePainter scene{lists, statistics};
+    std::list<Framebuffer> framebuffers;
+    GlObject textureHolder{GlObject::Kind::framebuffer};
+};
+
+Renderer::Renderer(Window&) : state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() {
+    state.reset();
+    GlObject::AbandonAll();
+}
+
+void Renderer::DrawFrame(const DrawList& interface) {
+    const Framebuffer& frame = state->DrawScreen(interface);
+    const Box2 viewport = Screen::Get().Viewport();
+    if (viewport.Size() != Screen::Get().WindowSize()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ClearToBlack();
+    }
+    frame.CopyTo(0, RoundToInt(viewport.min.x), RoundToInt(viewport.min.y));
+}
+
+Picture Renderer::Screenshot(const DrawList& interface) {
+    return state->DrawScreen(interface).Read();
+}
+
+Picture Renderer::TakePicture(const Camera& camera, int width, int height) {
+    state->statistics = {};
+    return state->DrawViews({&camera}, width, height, AspectOf(camera, width, height)).Read();
+}
+
+Renderer::Statistics Renderer::LastStatistics() const {
+    return state->statistics;
+}
+
+} // namespace vetora

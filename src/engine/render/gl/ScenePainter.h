@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/DrawSource.h"
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/ListPainter.h"
+#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/SurfaceShaders.h"
+
+namespace vetora {
+
+class Model;
+
+/// Draws what one camera sees: shadows, then solid things from near to far, the sky, and transparent things back again.
+class ScenePainter {
+public:
+    ScenePainter(ListPainter& lists, Renderer::Statistics& statistics);
+
+    /// With `over`, what the target already shows takes the place of the background.
+    void Draw(const Camera& camera, float aspect, const Framebuffer& target, bool over);
+
+private:
+    /// One mesh of one model, placed in the world.
+    struct Piece {
+        const Model* model;
+        const ModelMesh* mesh;
+        const GpuMesh* gpu;
+        /// Into `matrices`: the mesh's own, or one for each bone.
+        std::size_t firstMatrix;
+        std::size_t matrixCount;
+        ModelBounds bounds;
+        bool blended;
+    };
+    struct Queued {
+        float distance;
+        const Piece* piece;
+        DrawSource* source;
+    };
+
+    void Gather(const Model& model);
+    bool DrawShadows();
+    void DrawSky(float aspect);
+    void DrawTransparent();
+    void DrawSurface(const Piece& piece);
+    void SetLight(Shader& shader) const;
+    void Submit(const Piece& piece, Shader& shader);
+
+    ListPainter& lists;
+    Renderer::Statistics& statistics;
+    SurfaceShaders surfaces;
+    Shader skyShader;
+    GlObject noVertices{GlObject::Kind::vertexArray};
+    std::optional<ShadowMap> shadowMap;
+
+    // These describe the view being drawn. The containers are members to keep their memory.
+    const Camera* camera = nullptr;
+    Viewpoint viewpoint;
+    Mat4 worldToClip{1};
+    bool shadowed = false;
+    std::vector<Piece> pieces;
+    std::vector<Mat4> matrices;
+    std::vector<Queued> solid;
+    std::vector<Queued> transparent;
+    DrawList list;
+};
+
+} // namespace vetora
