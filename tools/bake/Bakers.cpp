@@ -18,6 +18,7 @@ std::vector<Baker> AllBakers() {
         {"machine", StoreLines},
         {"particles", StoreLines},
         {"table", StoreLines},
+        {"material", StoreLines},
         {"sound", BakeSound, {"tools/bake/audio"}},
         {".abc", BakeScore, {"tools/bake/audio"}},
         {"licence", BakeLicence},

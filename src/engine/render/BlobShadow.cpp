@@ -26,7 +26,8 @@ std::shared_ptr<const Texture> MakeBlob() {
 void BlobShadow::DrawInWorld(DrawList& list, const Viewpoint&) {
     static const std::shared_ptr<const Texture> blob = MakeBlob();
     list.SetTexture(blob);
-    list.SetTransform(GetObject().WorldMatrix() * ComposeMatrix(center + upAxis * lift, AngleAxis(90, rightAxis), Vec3(1)));
+    list.SetTransform(GetObject().WorldMatrix() *
+                      ComposeMatrix(center + upAxis * lift, AngleAxis(90, rightAxis), Vec3(1)));
     list.AddRect({-size / 2.F, size / 2.F}, color);
 }
 

@@ -45,8 +45,9 @@ Picture Camera::TakePicture(int width, int height) const {
 }
 
 Ray Camera::ScreenToRay(Vec2 point) const {
-    return {ScreenToWorld({point, nearClip}), GetObject().Rotation() *
-            Normalized(Vec3((point - Screen::Size() / 2.F) * (2 * HalfHeight(fieldOfView) / Screen::height), 1))};
+    return {ScreenToWorld({point, nearClip}),
+            GetObject().Rotation() *
+                Normalized(Vec3((point - Screen::Size() / 2.F) * (2 * HalfHeight(fieldOfView) / Screen::height), 1))};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {

@@ -43,7 +43,8 @@ void Model::Assemble() {
         return;
     if (nodes.empty())
         for (const ModelNode& node : model->nodes) {
-            Object& parent = node.parent == ModelNode::none ? GetObject() : *nodes.at(static_cast<std::size_t>(node.parent));
+            Object& parent =
+                node.parent == ModelNode::none ? GetObject() : *nodes.at(static_cast<std::size_t>(node.parent));
             Object& object = Object::Create(node.name, &parent);
             object.SetLocalPosition(node.position);
             object.SetLocalRotation(node.rotation);

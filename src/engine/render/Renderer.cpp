@@ -59,9 +59,11 @@ struct Renderer::State {
 
     void DrawIntoTarget(const Camera& camera) {
         const Texture& texture = *camera.Target();
-        const Framebuffer& view = DrawViews({&camera}, texture.Width(), texture.Height(), AspectOf(camera, texture.Width(), texture.Height()));
+        const Framebuffer& view = DrawViews({&camera}, texture.Width(), texture.Height(),
+                                            AspectOf(camera, texture.Width(), texture.Height()));
         glBindFramebuffer(GL_FRAMEBUFFER, textureHolder);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GpuTexture::Bind(texture, 0, GpuTexture::Edge::clamped), 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               GpuTexture::Bind(texture, 0, GpuTexture::Edge::clamped), 0);
         view.CopyTo(textureHolder, 0, 0, true);
         // Does nothing for a plain texture, which has one level.
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -79,7 +81,8 @@ struct Renderer::State {
         std::ranges::stable_sort(onScreen, {}, &Camera::order);
 
         const Vec2 size = Screen::Get().Viewport().Size();
-        const Framebuffer& frame = DrawViews(onScreen, std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1), Screen::Size().x / Screen::Size().y);
+        const Framebuffer& frame = DrawViews(onScreen, std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1),
+                                             Screen::Size().x / Screen::Size().y);
         frame.Bind();
         lists.DrawOnScreen(interface, {{}, size});
         return frame;

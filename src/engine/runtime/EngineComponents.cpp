@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
 namespace vetora {
@@ -9,6 +10,7 @@ namespace vetora {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterRenderComponents(registry);
     RegisterUiComponents(registry);
 }
 

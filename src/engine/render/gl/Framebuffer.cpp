@@ -18,7 +18,8 @@ Framebuffer::Framebuffer(Format format) : format(format) {
     if (format.hasDepth)
         attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error(fmt::format("the graphics driver cannot draw {} by {} pixels", format.width, format.height));
+        throw std::runtime_error(
+            fmt::format("the graphics driver cannot draw {} by {} pixels", format.width, format.height));
 }
 
 void Framebuffer::Bind() const {
@@ -30,7 +31,8 @@ void Framebuffer::CopyTo(GLuint other, int x, int y, bool upsideDown) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, name);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other);
     const int top = y + format.height;
-    glBlitFramebuffer(0, 0, format.width, format.height, x, upsideDown ? top : y, x + format.width, upsideDown ? y : top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, format.width, format.height, x, upsideDown ? top : y, x + format.width,
+                      upsideDown ? y : top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Picture Framebuffer::Read() const {
@@ -38,7 +40,8 @@ Picture Framebuffer::Read() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, name);
     glReadPixels(0, 0, format.width, format.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
     picture.FlipRows();
-    for (Pixel& pixel : std::span(picture.Data(), static_cast<std::size_t>(format.width) * static_cast<std::size_t>(format.height)))
+    for (Pixel& pixel :
+         std::span(picture.Data(), static_cast<std::size_t>(format.width) * static_cast<std::size_t>(format.height)))
         if (pixel.a > 0 && pixel.a < 255) {
             const Color read = pixel.ToColor();
             pixel = Pixel::From((read * (1 / read.a)).WithAlpha(read.a));

@@ -30,7 +30,8 @@ GLuint GpuTexture::Bind(const Texture& texture, int unit, Edge edge) {
     glBindTexture(GL_TEXTURE_2D, copy->name);
     if (isNew) {
         const auto levels = std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height())));
-        glTexStorage2D(GL_TEXTURE_2D, mipmapped ? static_cast<GLsizei>(levels) : 1, GL_RGBA8, texture.Width(), texture.Height());
+        glTexStorage2D(GL_TEXTURE_2D, mipmapped ? static_cast<GLsizei>(levels) : 1, GL_RGBA8, texture.Width(),
+                       texture.Height());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         texture.firstStaleRow = 0;
         texture.endStaleRow = texture.Height();

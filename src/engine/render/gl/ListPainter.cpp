@@ -77,7 +77,8 @@ ListPainter::ListPainter(Renderer::Statistics& statistics) : statistics(statisti
 }
 
 void ListPainter::DrawOnScreen(const DrawList& list, const Box2& viewport) {
-    glViewport(RoundToInt(viewport.min.x), RoundToInt(viewport.min.y), RoundToInt(viewport.Size().x), RoundToInt(viewport.Size().y));
+    glViewport(RoundToInt(viewport.min.x), RoundToInt(viewport.min.y), RoundToInt(viewport.Size().x),
+               RoundToInt(viewport.Size().y));
     glDisable(GL_DEPTH_TEST);
     Mat4 toClip = glm::ortho(0.F, Screen::Size().x, 0.F, Screen::Size().y);
     toClip[2][2] = 0;
@@ -100,8 +101,10 @@ void ListPainter::Draw(const DrawList& list, const Mat4& toClip, const std::opti
     glDisable(GL_CULL_FACE);
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(list.Vertices()).size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(list.Indices()).size_bytes()), list.Indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(list.Vertices()).size_bytes()),
+                 list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(list.Indices()).size_bytes()),
+                 list.Indices().data(), GL_STREAM_DRAW);
 
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.clip && viewport)

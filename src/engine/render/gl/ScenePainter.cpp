@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Eyes.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LightSpot.h"
@@ -137,7 +136,9 @@ void ScenePainter::Gather(const Model& model) {
 
 bool ScenePainter::DrawShadows() {
     const Sky& sky = Sky::Current();
-    const auto casts = [](const Piece& piece) { return piece.model->castsShadow && !piece.blended && !IsFlat(piece.bounds); };
+    const auto casts = [](const Piece& piece) {
+        return piece.model->castsShadow && !piece.blended && !IsFlat(piece.bounds);
+    };
 
     const Vec3 range(sky.shadowRange);
     std::optional<ModelBounds> casters;
@@ -145,7 +146,8 @@ bool ScenePainter::DrawShadows() {
         const Vec3 low = glm::max(queued.piece->bounds.min, viewpoint.position - range);
         const Vec3 high = glm::min(queued.piece->bounds.max, viewpoint.position + range);
         if (casts(*queued.piece) && glm::min(low, high) == low)
-            casters = casters ? ModelBounds{glm::min(casters->min, low), glm::max(casters->max, high)} : ModelBounds{low, high};
+            casters = casters ? ModelBounds{glm::min(casters->min, low), glm::max(casters->max, high)}
+                              : ModelBounds{low, high};
     }
     if (!casters)
         return false;
@@ -158,7 +160,8 @@ bool ScenePainter::DrawShadows() {
     glPolygonOffset(2, 2);
     for (const Piece& piece : pieces)
         if (casts(piece) && sunlit.Touches(piece.bounds)) {
-            Shader& shader = surfaces.Use(SurfaceShaders::depthOnly | (piece.mesh->skinned ? SurfaceShaders::skinned : 0U));
+            Shader& shader =
+                surfaces.Use(SurfaceShaders::depthOnly | (piece.mesh->skinned ? SurfaceShaders::skinned : 0U));
             shader.Set("worldToClip", shadowMap->WorldToClip());
             Submit(piece, shader);
         }
@@ -207,7 +210,8 @@ void ScenePainter::DrawSurface(const Piece& piece) {
     const Material& material = model.GetMaterial(piece.mesh->material);
     unsigned features = piece.mesh->skinned ? SurfaceShaders::skinned : 0U;
     if (!material.unlit)
-        features |= SurfaceShaders::lit | (shadowed ? SurfaceShaders::shadowed : 0U) | (LightSpot::Current() ? SurfaceShaders::spotlit : 0U);
+        features |= SurfaceShaders::lit | (shadowed ? SurfaceShaders::shadowed : 0U) |
+                    (LightSpot::Current() ? SurfaceShaders::spotlit : 0U);
     if (material.texture) {
         features |= SurfaceShaders::textured;
         GpuTexture::Bind(*material.texture, SurfaceShaders::textureUnit, GpuTexture::Edge::repeated);
@@ -225,10 +229,6 @@ void ScenePainter::DrawSurface(const Piece& piece) {
     shader.Set("gloss", material.gloss);
     shader.Set("solidity", piece.blended ? 0.F : 1.F);
     shader.Set("tiling", Vec4(material.textureScale, material.textureOffset));
-    if (isEye) {
-        const Eyes* eyes = model.GetObject().Get<Eyes>();
-        shader.Set("eyePose", eyes ? eyes->Pose() : Vec4(0));
-    }
     if (piece.blended)
         ApplyBlend(material.additive ? Blend::additive : Blend::alpha);
     Submit(piece, shader);

@@ -9,9 +9,9 @@ Shader::Shader(const std::string& source) {
     std::string complaints;
     std::array<char, 2048> log{};
     for (const GLenum type : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const std::array pieces{"#version 300 es\nprecision highp float;\n",
-                                type == GL_VERTEX_SHADER ? "#define VERTEX\n#define PASSED out\n" : "#define PASSED in\n",
-                                source.c_str()};
+        const std::array pieces{
+            "#version 300 es\nprecision highp float;\n",
+            type == GL_VERTEX_SHADER ? "#define VERTEX\n#define PASSED out\n" : "#define PASSED in\n", source.c_str()};
         const GLuint stage = glCreateShader(type);
         glShaderSource(stage, pieces.size(), pieces.data(), nullptr);
         glCompileShader(stage);

@@ -23,7 +23,8 @@ void ShadowMap::Begin(Vec3 center, float radius, Vec3 sun) {
     texelSize = 2 * radius / side;
     const Quat toSunSpace = Inverse(LookRotation(-sun, sun.y > 0.99F ? forwardAxis : upAxis));
     const Vec3 middle = glm::round(toSunSpace * center / texelSize) * texelSize;
-    worldToClip = glm::orthoLH_NO(-radius, radius, -radius, radius, -4 * radius, 4 * radius) * ComposeMatrix(-middle, toSunSpace, Vec3(1));
+    worldToClip = glm::orthoLH_NO(-radius, radius, -radius, radius, -4 * radius, 4 * radius) *
+                  ComposeMatrix(-middle, toSunSpace, Vec3(1));
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, side, side);
