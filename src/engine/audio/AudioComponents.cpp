@@ -7,6 +7,7 @@ namespace vetora {
 
 void RegisterAudioComponents(ComponentRegistry& registry) {
     registry.Add<AudioSource>("AudioSource");
+    registry.AddAction("Play", &AudioSource::Play);
     registry.AddAssetKind<Sound>();
 }
 
