@@ -7,7 +7,7 @@
 namespace vetora {
 
 /// Shows UTF-8 text in its object's rectangle. It knows the tags `<b>`, `<i>` and `<color=#rrggbb>`; any other is
-/// shown as it stands. See docs/formats/texts.md.
+/// shown as it stands. See docs/formats/pictures.md.
 class Text final : public Graphic {
 public:
     VETORA_NESTED_ENUM(Align, topLeft, top, topRight, left, center, right, bottomLeft, bottom, bottomRight);

@@ -21,9 +21,6 @@ public:
     Typeface& Face() { return *face; }
     GlyphAtlas& Atlas() { return *atlas; }
 
-    /// Renders these characters at the usual size of text now, so that no frame has to.
-    void Prerender(std::string_view characters);
-
 private:
     std::unique_ptr<Typeface> face;
     std::unique_ptr<GlyphAtlas> atlas;
