@@ -1,5 +1,6 @@
 #include "bake/BakeTask.h"
 #include "bake/audio/AudioBakers.h"
+#include "bake/pictures/PictureBakers.h"
 
 namespace vetora {
 namespace {
@@ -12,6 +13,9 @@ void StoreLines(BakeTask& task) {
 
 std::vector<Baker> AllBakers() {
     return {
+        {".svg", BakeSvg, {"tools/bake/pictures", "src/engine/ui/Sprite.h"}},
+        {"picture", BakePicture, {"tools/bake/pictures", "src/engine/ui/Sprite.h"}},
+        {"font", BakeFont, {"tools/bake/pictures"}},
         {"object", StoreLines},
         {"scene", StoreLines},
         {"clip", StoreLines},

@@ -105,7 +105,9 @@ void Image::Draw(DrawList& list, const Placement& placement) {
 
     const Box2 source = shape.overhang.Grow({{}, shape.size});
     const Box2 sourceMiddle = shape.border.Shrink({{}, shape.size});
-    const auto shareOf = [&](Vec2 p) { return whole.picture.min + (p - source.min) / source.Size() * whole.picture.Size(); };
+    const auto shareOf = [&](Vec2 p) {
+        return whole.picture.min + (p - source.min) / source.Size() * whole.picture.Size();
+    };
     const Box2 middle = Scaled(shape.border, scale).Shrink(area);
     const std::array cuts{whole.area.min, middle.min, middle.max, whole.area.max};
     const std::array shares{whole.picture.min, shareOf(sourceMiddle.min), shareOf(sourceMiddle.max), whole.picture.max};

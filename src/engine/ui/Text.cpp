@@ -22,14 +22,16 @@ constexpr float worldPixelSize = 64;
 /// Turns a layout into quads, one layer of ink at a time.
 class LetterPainter {
 public:
-    LetterPainter(const TextLayout& layout, GlyphAtlas& atlas, const Graphic::Placement& placement, Vec2 alignment, bool onScreen)
+    LetterPainter(const TextLayout& layout, GlyphAtlas& atlas, const Graphic::Placement& placement, Vec2 alignment,
+                  bool onScreen)
         : layout(layout), atlas(atlas), placement(placement), alignment(alignment) {
         const Mat4& matrix = placement.matrix;
         // Scales count in whole steps, so that a popping panel does not render its letters anew in every frame.
         const float scale = std::max(1.F, std::round(glm::length(Vec3(matrix[1]))));
         const float wanted = onScreen ? layout.fontSize * Screen::PixelsPerUnit() * scale : worldPixelSize;
         pixelSize = Clamp(RoundToInt(wanted), 1, GlyphAtlas::largestPixelSize);
-        const bool atRest = glm::distance(Vec2(matrix[0]), Vec2(1, 0)) + glm::distance(Vec2(matrix[1]), Vec2(0, 1)) < 1e-4F;
+        const bool atRest =
+            glm::distance(Vec2(matrix[0]), Vec2(1, 0)) + glm::distance(Vec2(matrix[1]), Vec2(0, 1)) < 1e-4F;
         snaps = onScreen && atRest && wanted <= GlyphAtlas::largestPixelSize;
         pixelsPerUnit = snaps ? Screen::PixelsPerUnit() : static_cast<float>(pixelSize) / layout.fontSize;
     }
@@ -62,8 +64,9 @@ private:
             return DrawList::Vertex{{pen + Vec2(x + (y - middle) * slant, y) / pixelsPerUnit, 0}, {u, v}, color};
         };
         list.SetTexture(texture);
-        list.AddQuad({corner(area.min.x, area.min.y, uv.min.x, uv.max.y), corner(area.min.x, area.max.y, uv.min.x, uv.min.y),
-                      corner(area.max.x, area.max.y, uv.max.x, uv.min.y), corner(area.max.x, area.min.y, uv.max.x, uv.max.y)});
+        list.AddQuad(
+            {corner(area.min.x, area.min.y, uv.min.x, uv.max.y), corner(area.min.x, area.max.y, uv.min.x, uv.min.y),
+             corner(area.max.x, area.max.y, uv.max.x, uv.min.y), corner(area.max.x, area.min.y, uv.max.x, uv.max.y)});
     }
 
     const TextLayout& layout;
@@ -121,7 +124,9 @@ void Text::Draw(DrawList& list, const Placement& placement) {
 
     list.SetTransform(placement.matrix);
     // The outline shows through fading letters, so it fades faster than they do.
-    const auto rimColor = [&](const StyledCharacter&) { return outlineColor.WithAlpha(outlineColor.a * opacity * opacity); };
+    const auto rimColor = [&](const StyledCharacter&) {
+        return outlineColor.WithAlpha(outlineColor.a * opacity * opacity);
+    };
     if (shadow != 0)
         painter.Paint(list, outline * shrink, shadow * shrink, rimColor);
     if (outline > 0)

@@ -6,9 +6,11 @@
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace vetora {
 
@@ -18,6 +20,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<Group>("Group");
     registry.Add<ClipRect>("ClipRect");
     registry.Add<HitArea>("HitArea");
+    registry.Add<Image>("Image");
+    registry.Add<Text>("Text");
     registry.Add<Row>("Row");
     registry.Add<Column>("Column");
     registry.Add<Grid>("Grid");

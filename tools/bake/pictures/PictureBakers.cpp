@@ -59,7 +59,8 @@ void BleedColors(Picture& picture) {
                 reach(x, y);
     for (std::size_t next = 0; next < queue.size();) {
         const auto [fromX, fromY] = queue[next++];
-        for (const auto& [x, y] : {std::pair{fromX - 1, fromY}, {fromX + 1, fromY}, {fromX, fromY - 1}, {fromX, fromY + 1}}) {
+        for (const auto& [x, y] :
+             {std::pair{fromX - 1, fromY}, {fromX + 1, fromY}, {fromX, fromY - 1}, {fromX, fromY + 1}}) {
             if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height() || colored[y][x])
                 continue;
             picture.At(x, y) = picture.At(fromX, fromY);
