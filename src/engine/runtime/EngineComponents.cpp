@@ -4,10 +4,14 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/runtime/QuitAction.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace vetora {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Add<QuitAction>("QuitAction");
+    registry.AddAction("Quit", &QuitAction::Quit);
     RegisterAudioComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
