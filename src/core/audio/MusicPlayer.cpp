@@ -45,7 +45,7 @@ void MusicPlayer::OnCreated() {
     if (sourceTemplate)
         sourceTemplate->SetActive(false);
     else
-        Log::Error("MusicPlayer: missing source template!");
+        Log::Error("MusicPlayer: missing prefab!");
 
     if (instance)
         Log::Error("MusicPlayer: already instantiated!");

@@ -3,13 +3,16 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/runtime/QuitAction.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Switch.h"
+#include "engine/ui/UiComponents.h"
 
 namespace vetora {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Add<Switch>("Switch");
+    registry.AddAction("SetActive", &Switch::SetActive);
     registry.Add<QuitAction>("QuitAction");
     registry.AddAction("Quit", &QuitAction::Quit);
     RegisterAudioComponents(registry);

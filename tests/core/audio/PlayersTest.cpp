@@ -159,8 +159,7 @@ TEST_F(Players, AFaultySetUpIsLogged) {
     BuildMusic();
     EXPECT_EQ(MusicPlayer::instance, first.Get<MusicPlayer>());
     EXPECT_THAT(log.errors,
-                ElementsAre("MusicPlayer: missing source template!",
-                            "MusicPlayer.GetClip: sound of type room not found!",
+                ElementsAre("MusicPlayer: missing prefab!", "MusicPlayer.GetClip: sound of type room not found!",
                             "SoundPlayer.Play: sound not found - room", "MusicPlayer: already instantiated!"));
 }
 
