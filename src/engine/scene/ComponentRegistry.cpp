@@ -33,6 +33,11 @@ const ActionType* ComponentRegistry::FindAction(const Component& component, std:
     return nullptr;
 }
 
+BehaviourMaker ComponentRegistry::FindBehaviour(std::string_view name) const {
+    const auto found = behaviours.find(name);
+    return found == behaviours.end() ? nullptr : found->second;
+}
+
 void ComponentRegistry::RequireNoArgument(std::string_view text) {
     if (!text.empty())
         throw ParseError(text, "expected: the action takes no argument");

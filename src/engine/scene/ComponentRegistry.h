@@ -11,6 +11,11 @@
 
 namespace vetora {
 
+class StateBehaviour;
+
+/// Makes a behaviour for a state of an animator, and adds its fields to the list.
+using BehaviourMaker = std::shared_ptr<StateBehaviour> (*)(FieldList&);
+
 struct ComponentType {
     std::string name;
     std::unique_ptr<Component> (*create)();
@@ -60,6 +65,16 @@ public:
         actions.push_back({std::move(name), &Is<T>, [](std::string_view text) { Form::Parse(text); }, invoke});
     }
 
+    /// Lets the states of machines name the `StateBehaviour` `T`.
+    template <class T>
+    void AddBehaviour(std::string name) {
+        behaviours[std::move(name)] = [](FieldList& fields) -> std::shared_ptr<StateBehaviour> {
+            auto behaviour = std::make_shared<T>();
+            behaviour->ListFields(fields);
+            return behaviour;
+        };
+    }
+
     /// Has the bake load every resource of this kind once, so that a faulty one is refused there and not in play.
     template <class T>
     void AddAssetKind() {
@@ -72,6 +87,7 @@ public:
     const ComponentType* FindType(std::string_view name) const;
     const ComponentType* FindType(const std::type_info& type) const;
     const ActionType* FindAction(const Component& component, std::string_view name) const;
+    BehaviourMaker FindBehaviour(std::string_view name) const;
     const std::map<std::string, AssetLoader>& AssetKinds() const { return assetKinds; }
 
 private:
@@ -86,6 +102,7 @@ private:
     std::map<std::type_index, const ComponentType*> typesByClass;
     /// A list, because bindings point into it.
     std::list<ActionType> actions;
+    std::map<std::string, BehaviourMaker, std::less<>> behaviours;
     std::map<std::string, AssetLoader> assetKinds;
 };
 
