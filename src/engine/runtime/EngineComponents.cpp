@@ -1,5 +1,6 @@
 #include "engine/runtime/EngineComponents.h"
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -15,6 +16,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.AddAction("SetActive", &Switch::SetActive);
     registry.Add<QuitAction>("QuitAction");
     registry.AddAction("Quit", &QuitAction::Quit);
+    RegisterAnimationComponents(registry);
     RegisterAudioComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
