@@ -1,0 +1,174 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/LightSpot.h"
+#include "engine/render/Model.h"
+#include "engine/render/Quad.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Window.h"
+#include "support/SceneTest.h"
+
+namespace vetora {
+namespace {
+
+constexpr Pixel black{0, 0, 0, 255};
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel green{0, 255, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+
+/// A square of side 1 that faces -z and hangs on the node "Arm".
+std::shared_ptr<ModelData> Square(Material material, bool skinned = false) {
+    auto model = std::make_shared<ModelData>();
+    model->nodes.push_back({"Arm"});
+    model->materials.push_back({"skin", std::move(material)});
+    ModelMesh& mesh = model->meshes.emplace_back(ModelMesh{skinned ? ModelNode::none : 0, skinned});
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+        mesh.vertices.push_back({{corner / 2.F, 0}, -forwardAxis});
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    model->UpdateBounds();
+    return model;
+}
+
+class RendererTest : public SceneTest {
+protected:
+    RendererTest() {
+        RegisterRenderComponents(registry);
+        screen.Resize(320, 180);
+        camera.background = black.ToColor();
+        camera.GetObject().SetPosition({0, 0, -5});
+    }
+
+    static Model& Place(std::shared_ptr<ModelData> data, Vec3 position) {
+        Object& object = Object::Create("Thing");
+        object.SetPosition(position);
+        return object.Add<Model>(Asset<ModelData>(std::move(data)));
+    }
+    static Model& Place(Color color, Vec3 position) { return Place(Square({.color = color, .unlit = true}), position); }
+
+    Pixel OnScreen(Vec2 point) {
+        const Vec2 pixel = Vec2(point.x, Screen::height - point.y) * Screen::PixelsPerUnit();
+        return renderer.Screenshot(interface).At(FloorToInt(pixel.x), FloorToInt(pixel.y));
+    }
+    Pixel Seen(Vec3 point) { return OnScreen(camera.WorldToScreen(point)); }
+
+    Window window{{.offscreen = true}};
+    Renderer renderer{window};
+    DrawList interface;
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+};
+
+TEST_F(RendererTest, RaysAndPixelsAgreeOnWhereAThingIs) {
+    const Vec3 point(2, 1, 3);
+    Place(red.ToColor(), point);
+    camera.GetObject().SetEuler({-5, 30, 10});
+
+    const Vec3 onScreen = camera.WorldToScreen(point);
+    const Ray ray = camera.ScreenToRay(onScreen);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3F);
+    EXPECT_LT(camera.WorldToScreen({0, 0, -9}).z, 0);
+    for (const GraphicsQuality quality : EnumValues<GraphicsQuality>()) {
+        Graphics::SetQuality(quality);
+        EXPECT_EQ(Seen(point), red) << NameOf(quality);
+        EXPECT_EQ(Seen(point + upAxis), black) << NameOf(quality);
+    }
+}
+
+TEST_F(RendererTest, TransparentThingsAreSortedAndHiddenBySolidOnes) {
+    Place({1, 0, 0, 0.5F}, {0, 0, -1});
+    Object::Create("Quad").Add<Quad>().color = blue.ToColor();
+    EXPECT_NEAR(Seen({}).r, 128, 1);
+    EXPECT_NEAR(Seen({}).b, 128, 1);
+
+    Place(green.ToColor(), {0, 0, -2}).GetObject().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Seen({}), green);
+}
+
+TEST_F(RendererTest, LeavesOutWhatIsOffScreenMaskedOrSwitchedOff) {
+    Place(red.ToColor(), {40, 0, 0});
+    Place(red.ToColor(), {}).GetObject().SetLayer(9);
+    Place(red.ToColor(), {}).GetObject().Find("Arm")->SetActive(false);
+    Place(green.ToColor(), {0, 0, 1});
+    camera.layerMask = ~(1 << 9);
+
+    EXPECT_EQ(Seen({}), green);
+    EXPECT_EQ(renderer.LastStatistics().triangles, 2 + 2) << "once for the camera and once for the sun";
+}
+
+TEST_F(RendererTest, AClonedModelFollowsItsOwnBonesAndMaterials) {
+    resources.Add("square", ModelData::assetKind, Square({.unlit = true}, true)->Pack());
+    Object& first = Build("object first\n  Model square");
+    first.Require<Model>().OwnMaterial("skin").color = red.ToColor();
+    Object& second = first.Clone(nullptr);
+    ASSERT_EQ(second.ChildCount(), 1);
+
+    second.Find("Arm")->SetLocalPosition({2, 0, 0});
+    first.Require<Model>().OwnMaterial().color = green.ToColor();
+    EXPECT_EQ(Seen({}), green);
+    EXPECT_EQ(Seen({2, 0, 0}), red);
+    EXPECT_THROW(first.Require<Model>().OwnMaterial("fur"), std::runtime_error);
+}
+
+TEST_F(RendererTest, ShadowsFallOnHighOnlyAndASpotTintsWhatItHits) {
+    Object& ground = Place(Square({.color = {0.7F, 0.7F, 0.7F}}), {0, -1, 0}).GetObject();
+    ground.SetEuler({90, 0, 0});
+    ground.SetLocalScale(Vec3(8));
+    Place(Square({}), {0.56F, 0, 0.62F}).GetObject().SetEuler({60, 0, 0});
+    camera.GetObject().SetPosition({0, 1, -5});
+    const Vec3 shaded(0, -1, 0);
+    const Vec3 sunny(-2, -1, 0);
+
+    Graphics::SetQuality(GraphicsQuality::medium);
+    EXPECT_NEAR(Seen(shaded).r, Seen(sunny).r, 2);
+    Graphics::SetQuality(GraphicsQuality::high);
+    EXPECT_LT(Seen(shaded).r, Seen(sunny).r - 15);
+
+    Object& lamp = Object::Create("Lamp");
+    lamp.SetPosition(sunny + upAxis);
+    lamp.SetEuler({90, 0, 0});
+    lamp.Add<LightSpot>().color = green.ToColor();
+    EXPECT_GT(Seen(sunny).g, Seen(sunny).r + 80);
+    EXPECT_NEAR(Seen(shaded).g, Seen(shaded).r, 10);
+}
+
+TEST_F(RendererTest, TheInterfaceIsUprightClippedAndSeesTextureUpdates) {
+    const auto texture = std::make_shared<Texture>(Picture(8, 8, red), Texture::Filter::plain);
+    interface.SetTexture(texture);
+    interface.SetClip(Box2{{0, 0}, {200, 720}});
+    interface.AddRect({{0, 0}, {400, 400}}, {});
+    EXPECT_EQ(OnScreen({100, 350}), red);
+    EXPECT_EQ(OnScreen({300, 350}), black);
+
+    texture->Update(Picture(8, 4, blue), 0, 0);
+    EXPECT_EQ(OnScreen({100, 350}), blue);
+    EXPECT_EQ(OnScreen({100, 50}), red);
+}
+
+TEST_F(RendererTest, AnExtraCameraFillsItsTextureUprightAndTakesPictures) {
+    Place(red.ToColor(), {100, 0.5F, 2});
+    Camera& extra = Object::Create("Extra").Add<Camera>();
+    extra.GetObject().SetPosition({100, 0, 0});
+    extra.targetSize = Vec2(32);
+    extra.background = Color{0, 0, 0, 0};
+    EXPECT_EQ(Camera::Main(), &camera);
+
+    interface.SetTexture(extra.Target());
+    interface.AddRect({{0, 0}, {400, 400}}, {});
+    EXPECT_EQ(OnScreen({200, 300}), red);
+    EXPECT_EQ(OnScreen({200, 100}), black);
+
+    const Picture photo = Picture::Decode(extra.TakePicture(32, 32).EncodePng());
+    EXPECT_EQ(photo.At(16, 8), red);
+    EXPECT_EQ(photo.At(16, 24).a, 0);
+}
+
+TEST(PictureTest, RefusesDamagedAndHugeFiles) {
+    const std::string good = Picture(4, 4, red).EncodePng();
+    std::string huge = good;
+    huge[18] = huge[22] = '\x30';
+    for (const std::string& bytes : {std::string(), std::string("GIF89a"), good.substr(0, 45), huge})
+        EXPECT_THROW(Picture::Decode(bytes), std::runtime_error);
+}
+
+} // namespace
+} // namespace vetora
