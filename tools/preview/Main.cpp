@@ -31,12 +31,14 @@ T Option(const CommandLine& line, const std::string& name, T fallback) {
 }
 
 std::vector<Studio::Shot> ShotsOf(const CommandLine& line) {
-    const std::map<std::string_view, Vec2> named{{"front", {0, 8}}, {"three-quarter", {32, 12}}, {"side", {90, 8}}, {"back", {160, 15}}, {"top", {0, 85}}};
+    const std::map<std::string_view, Vec2> named{
+        {"front", {0, 8}}, {"three-quarter", {32, 12}}, {"side", {90, 8}}, {"back", {160, 15}}, {"top", {0, 85}}};
     const std::string views = ReplaceAll(line.Get("--view", "three-quarter"), "all", "front,three-quarter,side,back");
     std::vector<Studio::Shot> shots;
     for (const std::string_view view : Split(views, ',')) {
         const Vec2 angles = named.contains(view) ? named.at(view) : Vec2(TextForm<float>::Parse(view), 12);
-        shots.push_back({angles.x, Option(line, "--pitch", angles.y), Option(line, "--zoom", 1.F), Option(line, "--aim", 0.5F)});
+        shots.push_back(
+            {angles.x, Option(line, "--pitch", angles.y), Option(line, "--zoom", 1.F), Option(line, "--aim", 0.5F)});
     }
     return shots;
 }
@@ -70,7 +72,9 @@ Picture Tile(const std::vector<Picture>& pictures) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    const CommandLine line(argc, argv, {"--out", "--view", "--pitch", "--zoom", "--aim", "--time", "--frames", "--step", "--size", "--quality"});
+    const CommandLine line(
+        argc, argv,
+        {"--out", "--view", "--pitch", "--zoom", "--aim", "--time", "--frames", "--step", "--size", "--quality"});
     const int frames = line.GetInt("--frames", 1);
     if (line.Others().empty() || !line.Has("--out") || frames < 1)
         throw UsageError("A name, --out and at least one frame are needed.");

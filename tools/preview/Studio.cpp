@@ -18,7 +18,8 @@ constexpr float fieldOfView = 24;
 Asset<ModelData> MakeFloor() {
     auto floor = std::make_shared<ModelData>();
     floor->materials.push_back({"floor", {.color = {0.63F, 0.85F, 0.86F}}});
-    floor->meshes.push_back({.vertices = {{{-1, 0, -1}}, {{-1, 0, 1}}, {{1, 0, 1}}, {{1, 0, -1}}}, .indices = {0, 1, 2, 0, 2, 3}});
+    floor->meshes.push_back(
+        {.vertices = {{{-1, 0, -1}}, {{-1, 0, 1}}, {{1, 0, 1}}, {{1, 0, -1}}}, .indices = {0, 1, 2, 0, 2, 3}});
     floor->UpdateBounds();
     return floor;
 }
