@@ -1,6 +1,7 @@
 #include "bake/BakeTask.h"
 #include "bake/audio/AudioBakers.h"
 #include "bake/pictures/PictureBakers.h"
+#include "bake/solids/Solids.h"
 
 namespace vetora {
 namespace {
@@ -26,6 +27,10 @@ std::vector<Baker> AllBakers() {
         {"sound", BakeSound, {"tools/bake/audio"}},
         {".abc", BakeScore, {"tools/bake/audio"}},
         {"licence", BakeLicence},
+        {"model",
+         BakeSolids,
+         {"tools/bake/solids", "src/engine/render/ModelData.h", "src/engine/render/ModelData.cpp"},
+         1},
     };
 }
 
