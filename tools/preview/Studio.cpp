@@ -84,7 +84,7 @@ void Studio::BuildSet() {
     if (!subject->GetBelow<BlobShadow>()) {
         Object& shadow = Object::Create("Shadow");
         shadow.SetPosition(foot);
-        shadow.Add<BlobShadow>().size = Vec2(size.x, size.z) * 1.3F;
+        shadow.Add<BlobShadow>().size = Vec2(size.x, size.z) * 1.15F;
     }
 }
 

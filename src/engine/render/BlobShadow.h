@@ -11,7 +11,7 @@ public:
     /// Along the object's x and z.
     Vec2 size{1};
     Vec3 center{};
-    Color color{0.1F, 0.14F, 0.26F, 0.36F};
+    Color color{0.05F, 0.2F, 0.34F, 0.26F};
 
     VETORA_FIELDS(Component, size, center, color)
     const Object& DrawnObject() const override { return GetObject(); }

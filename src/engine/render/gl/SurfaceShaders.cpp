@@ -103,7 +103,7 @@ float Sunshine() {
 vec3 Light(vec3 color, vec3 toCamera) {
     vec3 n = normalize(gl_FrontFacing ? facing : -facing);
     float sunshine = Sunshine();
-    float key = max(dot(n, sun) + 0.5, 0.0) / 1.5 * mix(0.2, 1.0, sunshine);
+    float key = max(dot(n, sun) + 0.5, 0.0) / 1.5 * mix(0.3, 1.0, sunshine);
     vec3 ambient = mix(vec3(0.62, 0.53, 0.50), vec3(0.54, 0.56, 0.66), n.y * 0.5 + 0.5);
     vec3 occlusion = mix(vec3(1.0), vec3(0.5, 0.3, 0.3), occlusionAndGloss.x);
     vec3 albedo = color * color;
