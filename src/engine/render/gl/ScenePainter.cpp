@@ -172,9 +172,14 @@ bool ScenePainter::DrawShadows() {
 
 void ScenePainter::DrawSky(float aspect) {
     const Mat4 projection = camera->ProjectionMatrix(aspect);
+    const Vec3 right = viewpoint.right / projection[0][0];
+    const Vec3 up = viewpoint.up / projection[1][1];
+    // Below the horizon the sky has the colour that the picture was cleared to.
+    if (viewpoint.forward.y + std::abs(right.y) + std::abs(up.y) <= 0)
+        return;
     skyShader.Use();
-    skyShader.Set("right", viewpoint.right / projection[0][0]);
-    skyShader.Set("up", viewpoint.up / projection[1][1]);
+    skyShader.Set("right", right);
+    skyShader.Set("up", up);
     skyShader.Set("forward", viewpoint.forward);
     skyShader.Set("zenith", Sky::Current().zenith);
     skyShader.Set("horizon", Sky::Current().horizon);
