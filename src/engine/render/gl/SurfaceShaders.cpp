@@ -14,10 +14,10 @@ constexpr std::array featureNames{"SKINNED", "TEXTURED", "OVERLAID", "EYE", "LIT
 
 constexpr std::string_view source = R"(
 PASSED vec3 place;
-centroid PASSED vec3 facing;
-centroid PASSED vec4 paint;
+PASSED vec3 facing;
+PASSED vec4 paint;
 PASSED vec2 coordinates;
-centroid PASSED vec2 occlusionAndGloss;
+PASSED vec2 occlusionAndGloss;
 #ifdef EYE
 flat PASSED float side;
 #endif
@@ -105,7 +105,7 @@ vec3 Light(vec3 color, vec3 toCamera) {
     float sunshine = Sunshine();
     float key = max(dot(n, sun) + 0.5, 0.0) / 1.5 * mix(0.3, 1.0, sunshine);
     vec3 ambient = mix(vec3(0.62, 0.53, 0.50), vec3(0.54, 0.56, 0.66), n.y * 0.5 + 0.5);
-    vec3 occlusion = mix(vec3(1.0), vec3(0.5, 0.3, 0.3), occlusionAndGloss.x);
+    vec3 occlusion = mix(vec3(1.0), vec3(0.5, 0.3, 0.3), clamp(occlusionAndGloss.x, 0.0, 1.0));
     vec3 albedo = color * color;
 
     // Floors get no rim, or they would pale with distance.
@@ -113,12 +113,13 @@ vec3 Light(vec3 color, vec3 toCamera) {
     float rim = grazing * grazing * grazing * (1.0 - n.y * n.y) * 0.22;
     float highlight = max(1.0 - (1.0 - dot(n, normalize(sun + toCamera))) * 9.0, 0.0);
     highlight *= highlight;
-    highlight *= highlight * (gloss + occlusionAndGloss.y) * sunshine * 0.7;
+    highlight *= highlight * (gloss + clamp(occlusionAndGloss.y, 0.0, 1.0)) * sunshine * 0.7;
     return sqrt((albedo * (ambient + vec3(0.56, 0.51, 0.42) * key + rim) + rim * 0.25 + highlight) * occlusion);
 }
 
 void main() {
-    vec4 surface = paint * materialColor;
+    // With several samples, a pixel at an edge is shaded outside of its triangle, where values overshoot.
+    vec4 surface = clamp(paint, 0.0, 1.0) * materialColor;
     float glow = 0.0;
 #ifdef EYE
     vec4 eye = DrawEye(coordinates, side, materialColor.rgb, paint.rgb, eyePose);
