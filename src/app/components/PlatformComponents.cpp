@@ -1,8 +1,11 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "platform/toolkit/ToolkitComponents.h"
 
 namespace vetora {
 
-void RegisterPlatformComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterPlatformComponents(ComponentRegistry& registry) {
+    RegisterToolkitComponents(registry);
+}
 
 } // namespace vetora

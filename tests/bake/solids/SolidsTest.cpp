@@ -76,7 +76,7 @@ TEST(SolidsTest, AFloorDarkensTowardsAWallButNotBesideAMovingPart) {
 }
 
 TEST(SolidsTest, TheContactShadowIsDarkBelowAndEndsUnseen) {
-    const ModelData model = Model("sphere .5 at=0,.5,0", "");
+    const ModelData model = Model("sphere .5 at=0,.5,0", "shadow=.6");
     ASSERT_EQ(model.materials.at(model.meshes.back().material).name, "shadow");
     for (const ModelVertex& vertex : model.meshes.back().vertices) {
         if (vertex.uv.x < 0.01F || vertex.uv.y > 0.99F) {

@@ -283,7 +283,7 @@ ModelData BuildSolids(const Node& source) {
     const bool ground = source.Get("ground", true);
     if (const float reach = source.Get("occlusion", std::min(glm::length(model.bounds.Size()) / 4, 1.F)); reach > 0)
         BakeOcclusion(model, reach, ground);
-    if (const float strength = source.Get("shadow", ground ? 0.6F : 0.F); strength > 0)
+    if (const float strength = source.Get("shadow", ground ? 0.45F : 0.F); strength > 0)
         AddContactShadow(model, strength);
     return model;
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace vetora {
+
+/// Only the first object ever to start with this stays; every later one destroys itself.
+class OneInstance final : public Component {
+public:
+    static inline Ref<OneInstance> instance;
+
+private:
+    void OnStarted() override {
+        if (instance)
+            GetObject().Destroy();
+        else
+            instance = this;
+    }
+};
+
+/// Keeps its top-level object when another scene is loaded.
+class DontDestroy final : public Component {
+    void OnStarted() override { GetObject().SurviveSceneLoads(); }
+};
+
+class DisableOnStart final : public Component {
+    void OnCreated() override { GetObject().SetActive(false); }
+};
+
+/// Keeps its object switched off on the platform named. The game always counts as running on `android`.
+class PlatformDependentDisabler final : public Component {
+public:
+    VETORA_NESTED_ENUM(Platform, undef, ios, android);
+
+    Platform platform = Platform::undef;
+
+    VETORA_FIELDS(Component, platform)
+
+    void OnCreated() override { Check(); }
+    void OnEnabled() override { Check(); }
+    void OnStarted() override { Check(); }
+
+    void Check() {
+        if (platform == Platform::android)
+            GetObject().SetActive(false);
+    }
+};
+
+/// A note for those who write the scene.
+class HINT final : public Component {
+public:
+    std::string hint;
+
+    VETORA_FIELDS(Component, hint)
+};
+
+class RewardedVideos final : public Component {};
+
+} // namespace vetora
