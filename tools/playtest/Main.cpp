@@ -2,6 +2,7 @@
 #include "engine/base/Files.h"
 #include "engine/content/Expander.h"
 #include "playtest/Player.h"
+#include "support/TempFolder.h"
 
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -90,13 +91,9 @@ int main(int argc, char** argv) try {
     settings.engine.draws = arguments.Has("--shots");
     settings.engine.seed = static_cast<std::uint64_t>(arguments.GetInt("--seed", 1));
 
-    std::string scratch = fs::temp_directory_path() / "vetora-playtest-XXXXXX";
-    if (!mkdtemp(scratch.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    settings.device.dataFolder = arguments.Get("--data-dir", scratch);
-    const int result = PlayRuns(script, settings, arguments.Get("--shots"));
-    fs::remove_all(scratch);
-    return result;
+    const TempFolder scratch;
+    settings.device.dataFolder = arguments.Get("--data-dir", scratch.Path());
+    return PlayRuns(script, settings, arguments.Get("--shots"));
 } catch (const UsageError& error) {
     fmt::print(stderr, "vetora-playtest: {}\n{}", error.what(), usage);
     return 2;

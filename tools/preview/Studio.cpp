@@ -1,10 +1,14 @@
 #include "preview/Studio.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/Clip.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Sky.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 
 #include <glm/common.hpp>
 
@@ -24,13 +28,27 @@ Asset<ModelData> MakeFloor() {
     return floor;
 }
 
+/// A piece of a screen gets the canvas that it needs to be seen.
+Object& PutUp(const Template& source) {
+    const auto stage = Object::CreateStage();
+    Object& made = source.Instantiate(stage.get());
+    made.SetActive(true);
+    if (made.GetBelow<UiComponent>(Search::all) && !made.GetBelow<Canvas>(Search::all)) {
+        Object& canvas = Object::Create("Canvas", stage.get());
+        canvas.Add<Canvas>();
+        made.SetParent(&canvas, Keep::localPose);
+    }
+    World::Get().Receive(*stage);
+    return made;
+}
+
 } // namespace
 
 void Studio::Show(const std::string& name) {
     World::Get().ClearScene();
     corners.clear();
     if (const auto object = Asset<Template>::Find(name)) {
-        subject = &object->Instantiate();
+        subject = &PutUp(*object);
     } else if (const auto model = Asset<ModelData>::Find(name)) {
         subject = &Object::Create(name);
         subject->Add<Model>(model);
@@ -42,6 +60,29 @@ void Studio::Show(const std::string& name) {
     engine.Step(0);
     if (subject)
         BuildSet();
+}
+
+float Studio::PlayClip(const std::string& name) {
+    const auto clip = Asset<Clip>::Find(name);
+    if (!clip)
+        throw std::runtime_error("there is no clip \"" + name + "\"");
+    if (!subject)
+        throw std::runtime_error("a clip needs an object or a model to move");
+    Component* mover = subject->GetBelow<Animator>();
+    if (!mover)
+        mover = subject->GetBelow<ClipPlayer>();
+    if (mover)
+        mover->SetEnabled(false);
+    (mover ? mover->GetObject() : *subject).Add<ClipPlayer>().Play(clip);
+    return clip->Length();
+}
+
+void Studio::PlayState(const std::string& name) {
+    Animator* animator = subject ? subject->GetBelow<Animator>() : nullptr;
+    if (!animator)
+        throw std::runtime_error("a state needs an object with an Animator");
+    animator->Play(name);
+    engine.Step(0);
 }
 
 void Studio::Run(float seconds) {

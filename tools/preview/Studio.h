@@ -22,6 +22,10 @@ public:
     void Show(const std::string& name);
     /// None for a scene.
     Object* Subject() const { return subject.Get(); }
+    /// Plays a clip on the subject in the place of its own animation, and returns the clip's length.
+    float PlayClip(const std::string& name);
+    /// Sends the subject's animator to a state.
+    void PlayState(const std::string& name);
     void Run(float seconds);
     /// Scenes, and templates with no model, are seen as the game would show them; all else is framed as `shot` says.
     Picture Take(const Shot& shot);
