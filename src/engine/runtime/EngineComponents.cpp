@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/particles/ParticleComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/runtime/QuitAction.h"
@@ -18,6 +19,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.AddAction("Quit", &QuitAction::Quit);
     RegisterAnimationComponents(registry);
     RegisterAudioComponents(registry);
+    RegisterParticleComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
     RegisterUiComponents(registry);

@@ -223,18 +223,12 @@ TEST_F(AnimatorTest, BlendsNestLayersAddAndFoldersSupplyClips) {
 
 TEST_F(AnimatorTest, RefusesBadMachinesWithTheirLine) {
     const std::pair<std::string, std::string> cases[] = {
-        {"  state a", "two states"},
-        {"  state b nothing", "no clip"},
-        {"  int x", "two parameters"},
-        {"    to nowhere", "no state"},
-        {"    to a when y", "no parameter"},
-        {"    to a when x and", "a condition is"},
-        {"    to a x", "expected \"when\""},
-        {"    to a fade=-1", "not negative"},
-        {"    Unknown", "a behaviour"},
-        {"    Report loud=true", "no field"},
-        {"    blend x", "needs a branch"},
-        {"  layer empty", "needs a state"},
+        {"  state a", "two states"},         {"  state b nothing", "no clip"},
+        {"  int x", "two parameters"},       {"    to nowhere", "no state"},
+        {"    to a when y", "no parameter"}, {"    to a when x and", "a condition is"},
+        {"    to a x", "expected \"when\""}, {"    to a fade=-1", "not negative"},
+        {"    Unknown", "a behaviour"},      {"    Report loud=true", "no field"},
+        {"    blend x", "needs a branch"},   {"  layer empty", "needs a state"},
     };
     for (const auto& [line, reason] : cases) {
         AddContent("machine bad\n  bool x\n  state a\n" + line);

@@ -118,11 +118,11 @@ TEST_F(ClipTest, ReversesFromWhereItIsAndEndsAtTheStart) {
 
 TEST_F(ClipTest, RefusesBadTracksWithTheirLine) {
     const std::pair<std::string, std::string> cases[] = {
-        {"wiggle . 1", "expected move"},        {"move.w . 1", "no axis"},
-        {"move .", "keys or a wave"},           {"move . .5:1 .2:0", "between the one before"},
-        {"move . 2:1", "and the end"},          {"move . 0:1:wobbly", "known ease"},
-        {"move.x . NaN", "finite"},             {"active . wave=1", "only be set by keys"},
-        {"Group.alfa . 1", "no field"},         {"ClipPlayer.clip . 1", "cannot be animated"},
+        {"wiggle . 1", "expected move"},      {"move.w . 1", "no axis"},
+        {"move .", "keys or a wave"},         {"move . .5:1 .2:0", "between the one before"},
+        {"move . 2:1", "and the end"},        {"move . 0:1:wobbly", "known ease"},
+        {"move.x . NaN", "finite"},           {"active . wave=1", "only be set by keys"},
+        {"Group.alfa . 1", "no field"},       {"ClipPlayer.clip . 1", "cannot be animated"},
         {"turn . wave=1 cycles=0", "cycles"},
     };
     for (const auto& [line, reason] : cases) {
