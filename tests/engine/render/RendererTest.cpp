@@ -109,6 +109,21 @@ TEST_F(RendererTest, AClonedModelFollowsItsOwnBonesAndMaterials) {
     EXPECT_THROW(first.Require<Model>().OwnMaterial("fur"), std::runtime_error);
 }
 
+TEST_F(RendererTest, AMaterialScrollsItsTextureAndShowsAnOverlay) {
+    Picture stripes(8, 8, red);
+    stripes.Paste(Picture(4, 8, green), 4, 0);
+    const auto data = Square({.texture = std::make_shared<Texture>(stripes), .textureOffset = Vec2(0.25F), .unlit = true});
+    data->overlays.push_back({"rash", std::make_shared<Texture>(Picture(2, 2, {0, 0, 255, 128}))});
+    Material& material = Place(data, {}).OwnMaterial();
+    EXPECT_EQ(Seen({}), red);
+
+    material.textureOffset.x = 1.75F;
+    EXPECT_EQ(Seen({}), green);
+    material.overlay = "rash";
+    EXPECT_NEAR(Seen({}).g, 127, 1);
+    EXPECT_NEAR(Seen({}).b, 128, 1);
+}
+
 TEST_F(RendererTest, ShadowsFallOnHighOnlyAndASpotTintsWhatItHits) {
     Object& ground = Place(Square({.color = {0.7F, 0.7F, 0.7F}}), {0, -1, 0}).GetObject();
     ground.SetEuler({90, 0, 0});
