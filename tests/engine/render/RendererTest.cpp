@@ -112,7 +112,8 @@ TEST_F(RendererTest, AClonedModelFollowsItsOwnBonesAndMaterials) {
 TEST_F(RendererTest, AMaterialScrollsItsTextureAndShowsAnOverlay) {
     Picture stripes(8, 8, red);
     stripes.Paste(Picture(4, 8, green), 4, 0);
-    const auto data = Square({.texture = std::make_shared<Texture>(stripes), .textureOffset = Vec2(0.25F), .unlit = true});
+    const auto data =
+        Square({.texture = std::make_shared<Texture>(stripes), .textureOffset = Vec2(0.25F), .unlit = true});
     data->overlays.push_back({"rash", std::make_shared<Texture>(Picture(2, 2, {0, 0, 255, 128}))});
     Material& material = Place(data, {}).OwnMaterial();
     EXPECT_EQ(Seen({}), red);
