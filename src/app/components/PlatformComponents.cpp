@@ -1,10 +1,12 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "platform/toolkit/ToolkitComponents.h"
+#include "platform/tracking/BalsorTrackingManager.h"
 
 namespace vetora {
 
 void RegisterPlatformComponents(ComponentRegistry& registry) {
+    registry.Add<BalsorGames::Tracking::BalsorTrackingManager>("BalsorTrackingManager");
     RegisterToolkitComponents(registry);
 }
 

@@ -108,10 +108,11 @@ void BalsorTrackingManager::Post(const std::string& body) {
     const std::string key = settings.Value(LIVE ? "tracking_key" : "tracking_development_key");
     if (url.empty() || key.empty())
         return;
-    StartRoutine(HoldUntilDone(device::Http::Get().Send({.url = url,
-                                                         .headers = {{"Content-Type", "application/json"}, {"Api-Key", key}},
-                                                         .body = body,
-                                                         .timeoutSeconds = Settings::requestTimeoutSeconds})));
+    StartRoutine(
+        HoldUntilDone(device::Http::Get().Send({.url = url,
+                                                .headers = {{"Content-Type", "application/json"}, {"Api-Key", key}},
+                                                .body = body,
+                                                .timeoutSeconds = Settings::requestTimeoutSeconds})));
 }
 
 std::optional<std::string> BalsorTrackingManager::UserID() {

@@ -98,8 +98,8 @@ std::string FindOperatingSystem() {
         return "TVOS";
     const bool isAmazon = ToUpper(Device().model).find("AMAZON") != std::string::npos;
     const std::pair<const char*, const char*> namesByWord[] = {
-        {"WINDOWS", "WINDOWS"}, {"OSX", "OSX"},  {"MAC", "OSX"},     {"IOS", "IOS"},
-        {"IPHONE", "IOS"},      {"IPAD", "IOS"}, {"LINUX", "LINUX"}, {"ANDROID", isAmazon ? "FIREOS" : "ANDROID"},
+        {"WINDOWS", "WINDOWS"},      {"OSX", "OSX"},  {"MAC", "OSX"},     {"IOS", "IOS"},
+        {"IPHONE", "IOS"},           {"IPAD", "IOS"}, {"LINUX", "LINUX"}, {"ANDROID", isAmazon ? "FIREOS" : "ANDROID"},
         {"BLACKBERRY", "BLACKBERRY"}};
     const std::string description = ToUpper(Device().operatingSystem);
     for (const auto& [word, name] : namesByWord)
@@ -112,7 +112,9 @@ std::string FindOperatingSystemVersion() {
     constexpr const char* letters = "0123456789|.";
     const std::string& description = Device().operatingSystem;
     const std::size_t first = description.find_first_of(letters);
-    return first == std::string::npos ? "" : description.substr(first, description.find_first_not_of(letters, first) - first);
+    return first == std::string::npos
+               ? ""
+               : description.substr(first, description.find_first_not_of(letters, first) - first);
 }
 
 std::string FindTimezoneOffset() {
