@@ -71,7 +71,7 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 }
 
 void Animator::Step(float seconds) {
-    const auto held = run;
+    const auto held = Prepare();
     if (!held || stepping)
         return;
     stepping = true;
