@@ -11,11 +11,15 @@ public:
 
 private:
     void OnStarted() override {
-        if (instance)
+        if (taken)
             GetObject().Destroy();
         else
             instance = this;
+        taken = true;
     }
+
+    /// Outlasts the first one's object.
+    static inline bool taken = false;
 };
 
 /// Keeps its top-level object when another scene is loaded.

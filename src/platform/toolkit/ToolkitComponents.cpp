@@ -8,6 +8,7 @@
 #include "platform/toolkit/NewsRemover.h"
 #include "platform/toolkit/Notifier.h"
 #include "platform/toolkit/ScreenFitAndFill.h"
+#include "platform/toolkit/Snowglobe.h"
 
 namespace vetora {
 
@@ -24,6 +25,7 @@ void RegisterToolkitComponents(ComponentRegistry& registry) {
     registry.Add<PlatformDependentDisabler>("PlatformDependentDisabler");
     registry.Add<RewardedVideos>("RewardedVideos");
     registry.Add<ScreenFitAndFill>("ScreenFitAndFill");
+    registry.Add<Snowglobe>("Snowglobe");
 }
 
 } // namespace vetora

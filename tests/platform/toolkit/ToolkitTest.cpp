@@ -104,6 +104,9 @@ TEST_F(ToolkitTest, MarkersSwitchOffDestroyAndKeepTheirObjects) {
     ASSERT_TRUE(first);
     first->Destroy();
     Step();
+    const Ref<Object> late = &Asset<Template>("only")->Instantiate();
+    Step();
+    EXPECT_FALSE(late);
 }
 
 TEST_F(ToolkitTest, ABackgroundIsOneWideSquareOrThreePieces) {
