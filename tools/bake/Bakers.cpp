@@ -1,6 +1,7 @@
 #include "bake/BakeTask.h"
 #include "bake/audio/AudioBakers.h"
 #include "bake/pictures/PictureBakers.h"
+#include "bake/texts/TextBaker.h"
 #include "bake/solids/Solids.h"
 
 namespace vetora {
@@ -16,6 +17,8 @@ std::vector<Baker> AllBakers() {
     return {
         {".svg", BakeSvg, {"tools/bake/pictures", "src/engine/ui/Sprite.h"}},
         {"picture", BakePicture, {"tools/bake/pictures", "src/engine/ui/Sprite.h"}},
+        {"texts", nullptr},
+        {"languages", BakeLanguages, {"tools/bake/texts"}},
         {"font", BakeFont, {"tools/bake/pictures"}},
         {"object", StoreLines},
         {"scene", StoreLines},

@@ -1,5 +1,6 @@
 #include "preview/Studio.h"
 
+#include "platform/loca/LocaManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Clip.h"
 #include "engine/animation/ClipPlayer.h"
@@ -30,6 +31,8 @@ Asset<ModelData> MakeFloor() {
 
 /// A piece of a screen gets the canvas that it needs to be seen.
 Object& PutUp(const Template& source) {
+    if (!LocaManager::Initialized())
+        Asset<Template>("loca/services")->Instantiate();
     const auto stage = Object::CreateStage();
     Object& made = source.Instantiate(stage.get());
     made.SetActive(true);

@@ -1,5 +1,6 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "platform/loca/LocaComponents.h"
 #include "platform/toolkit/ToolkitComponents.h"
 #include "platform/tracking/BalsorTrackingManager.h"
 
@@ -7,6 +8,7 @@ namespace vetora {
 
 void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Add<BalsorGames::Tracking::BalsorTrackingManager>("BalsorTrackingManager");
+    RegisterLocaComponents(registry);
     RegisterToolkitComponents(registry);
 }
 

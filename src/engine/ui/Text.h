@@ -47,7 +47,7 @@ private:
 
     std::string text;
     Asset<Font> font;
-    float size = 28;
+    float size = Font::usualSize;
     /// It shrinks down to this size to fit its rectangle; 0 never shrinks.
     float minSize = 0;
     Align align = Align::center;

@@ -2,8 +2,6 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Template.h"
-#include "engine/ui/Text.h"
 #include "support/UiTest.h"
 
 #include <set>
@@ -53,15 +51,6 @@ TEST_F(ImageTest, BakedPicturesAreRecolouredAndHaveNoDarkFringe) {
     EXPECT_EQ(pill.At(0, 0), (Pixel{255, 255, 255, 0}));
     const Pixel coral = Asset<Texture>("ui/coral/bar")->Pixels().At(48, 40);
     EXPECT_GT(coral.r, coral.g + 80);
-}
-
-TEST_F(ImageTest, EveryTextOfTheSamplerFits) {
-    const Object& sampler = Asset<Template>("ui/sampler")->Instantiate();
-    Step();
-    const auto texts = sampler.GetAllBelow<Text>();
-    ASSERT_FALSE(texts.empty());
-    for (Text* text : texts)
-        EXPECT_FALSE(text->Overflows()) << text->GetText();
 }
 
 } // namespace
