@@ -1,8 +1,8 @@
 #include "bake/BakeTask.h"
 #include "bake/audio/AudioBakers.h"
 #include "bake/pictures/PictureBakers.h"
-#include "bake/texts/TextBaker.h"
 #include "bake/solids/Solids.h"
+#include "bake/texts/TextBaker.h"
 
 namespace vetora {
 namespace {

@@ -1,6 +1,5 @@
 #include "preview/Studio.h"
 
-#include "platform/loca/LocaManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Clip.h"
 #include "engine/animation/ClipPlayer.h"
@@ -10,6 +9,7 @@
 #include "engine/render/Sky.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "platform/loca/LocaManager.h"
 
 #include <glm/common.hpp>
 

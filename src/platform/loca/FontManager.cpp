@@ -33,14 +33,10 @@ Asset<Font> FontManager::GetFont(FontType type) {
         return {};
     const FontSet& current = instance->current;
     switch (type) {
-    case FontType::bold:
-        return current.fontBold;
-    case FontType::button:
-        return current.fontButton;
-    case FontType::counter:
-        return current.fontCounter;
-    default:
-        return current.fontStd;
+    case FontType::bold: return current.fontBold;
+    case FontType::button: return current.fontButton;
+    case FontType::counter: return current.fontCounter;
+    default: return current.fontStd;
     }
 }
 
@@ -54,7 +50,8 @@ void FontManager::Init() {
     // Any font is better than none.
     const auto named = std::ranges::find(fontsets, fontID, &FontSet::id);
     const FontSet& set = named == fontsets.end() ? fontsets.front() : *named;
-    current = {set.id, set.fontStd, set.fontBold, set.fontCounter, current.fontButton ? current.fontButton : set.fontBold};
+    current = {set.id, set.fontStd, set.fontBold, set.fontCounter,
+               current.fontButton ? current.fontButton : set.fontBold};
 
     Prerender(current.fontStd, locaChars);
     Prerender(current.fontBold, locaChars);

@@ -16,8 +16,15 @@ namespace vetora {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 9> markup{{
-    {"%BREAK%", "\n"}, {"[br]", "\n"}, {"[b]", "<b>"}, {"[/b]", "</b>"}, {"[i]", "<i>"}, {"[/i]", "</i>"},
-    {"[color ", "<color=\""}, {" color]", "\">"}, {"[/color]", "</color>"},
+    {"%BREAK%", "\n"},
+    {"[br]", "\n"},
+    {"[b]", "<b>"},
+    {"[/b]", "</b>"},
+    {"[i]", "<i>"},
+    {"[/i]", "</i>"},
+    {"[color ", "<color=\""},
+    {" color]", "\">"},
+    {"[/color]", "</color>"},
 }};
 
 QuorvaneTools::ILocaManager& Table() {

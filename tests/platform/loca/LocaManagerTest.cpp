@@ -36,7 +36,8 @@ protected:
 
 TEST_F(LocaTest, FallsBackFromCountryToLanguageToEnglish) {
     LogCapture log;
-    for (const auto& [device, loaded] : {std::pair{"pt_BR", "pt-br"}, {"de_AT", "de"}, {"fr_FR", "en"}, {"C", "en"}, {"", ""}}) {
+    for (const auto& [device, loaded] :
+         {std::pair{"pt_BR", "pt-br"}, {"de_AT", "de"}, {"fr_FR", "en"}, {"C", "en"}, {"", ""}}) {
         StartIn(device);
         EXPECT_EQ(LocaManager::ActiveLocale(), loaded) << device;
     }

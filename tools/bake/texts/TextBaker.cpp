@@ -44,7 +44,8 @@ void CheckTranslations(const Node& line, const std::vector<std::string>& languag
         if (text.empty() || DecodeUtf8(text).find(replacementCharacter) != std::u32string::npos)
             line.Fail(fmt::format("the {} text of {} is empty or not UTF-8", languages[i], line.keyword));
         if (PlaceholdersOf(text) != PlaceholdersOf(line.values[0]))
-            line.Fail(fmt::format("the placeholders of {} differ in {} and {}", line.keyword, languages[0], languages[i]));
+            line.Fail(
+                fmt::format("the placeholders of {} differ in {} and {}", line.keyword, languages[0], languages[i]));
     }
 }
 
