@@ -1,6 +1,7 @@
 #include "bake/BakeTask.h"
 #include "bake/audio/AudioBakers.h"
 #include "bake/pictures/PictureBakers.h"
+#include "bake/sculpt/SculptBaker.h"
 #include "bake/solids/Solids.h"
 #include "bake/texts/TextBaker.h"
 
@@ -27,6 +28,9 @@ std::vector<Baker> AllBakers() {
         {"particles", StoreLines},
         {"table", StoreLines},
         {"material", StoreLines},
+        {"sculpt",
+         BakeSculpture,
+         {"tools/bake/sculpt", "src/engine/render/ModelData.h", "src/engine/render/ModelData.cpp"}},
         {"sound", BakeSound, {"tools/bake/audio"}},
         {".abc", BakeScore, {"tools/bake/audio"}},
         {"licence", BakeLicence},

@@ -2,6 +2,7 @@
 
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Eyes.h"
 #include "engine/render/LightSpot.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
@@ -14,6 +15,7 @@ namespace vetora {
 void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Add<BlobShadow>("BlobShadow");
     registry.Add<Camera>("Camera");
+    registry.Add<Eyes>("Eyes");
     registry.Add<LightSpot>("LightSpot");
     registry.Add<Model>("Model");
     registry.Add<Quad>("Quad");

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Eyes.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LightSpot.h"
@@ -232,6 +233,10 @@ void ScenePainter::DrawSurface(const Piece& piece) {
     shader.Set("materialColor", material.color);
     shader.Set("modelColor", model.color);
     shader.Set("gloss", material.gloss);
+    if (isEye) {
+        const Eyes* eyes = model.GetObject().Get<Eyes>();
+        shader.Set("eyePose", eyes ? eyes->Pose() : Vec4{});
+    }
     shader.Set("solidity", piece.blended ? 0.F : 1.F);
     shader.Set("tiling", Vec4(material.textureScale, material.textureOffset));
     if (piece.blended)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "bake/sculpt/Hide.h"
+
+#include <functional>
+
+namespace vetora {
+
+/// A hide cut into flat pieces and spread over a square texture, which knows for each texel where on the body it lies.
+class Atlas {
+public:
+    /// Throws `std::runtime_error` if the pieces do not fit.
+    Atlas(const Hide& hide, int side);
+
+    /// The hide with texture coordinates, its vertices doubled along the cuts.
+    const ModelMesh& Mesh() const { return mesh; }
+    Picture Draw(Color background, const std::function<Color(Vec3 point, int shell)>& colorAt) const;
+
+private:
+    struct Texel {
+        Vec3 point{};
+        int shell = -1;
+        /// How far it lies outside the triangle that it was taken from, in texels.
+        float outside = 0;
+    };
+
+    void Cover(const std::array<ModelVertex, 3>& corners, int shell);
+
+    int side;
+    ModelMesh mesh;
+    std::vector<Texel> texels;
+};
+
+} // namespace vetora

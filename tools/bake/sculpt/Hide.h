@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bake/sculpt/Sculpture.h"
+
+namespace vetora {
+
+/// The surfaces of all of a sculpture's shells, as triangles that share their corners.
+struct Hide {
+    /// Samples the shells every `cell` units and simplifies the result to at most `triangles`, if it can.
+    static Hide Wrap(const Sculpture& sculpture, float cell, std::size_t triangles);
+
+    ModelMesh mesh;
+    /// For each vertex.
+    std::vector<int> shells;
+};
+
+} // namespace vetora

@@ -1,0 +1,75 @@
+#include "bake/sculpt/SculptBaker.h"
+
+#include "bake/BakeTask.h"
+#include "bake/sculpt/Atlas.h"
+#include "bake/sculpt/Details.h"
+
+namespace vetora {
+namespace {
+
+constexpr float cellsAlongBody = 150;
+
+std::vector<ModelNode> NodesOf(const Sculpture& sculpture) {
+    std::vector<ModelNode> nodes;
+    for (const Sculpture::Bone& bone : sculpture.bones) {
+        const Vec3 origin = bone.parent == ModelNode::none ? Vec3{} : sculpture.bones[bone.parent].joint;
+        nodes.push_back({bone.name, bone.parent, bone.joint - origin});
+    }
+    return nodes;
+}
+
+Hide WrapWithinBudget(const Sculpture& sculpture, const Node& source) {
+    ModelData details;
+    AddDetails(sculpture, sculpture.looks.front(), details);
+    const int budget = source.Get("triangles", 9000) - static_cast<int>(details.TriangleCount());
+    if (budget <= 0)
+        source.Fail("the details alone take all the triangles");
+    float longest = 0;
+    for (const Shell& shell : sculpture.shells) {
+        const Vec3 size = shell.Bounds().Size();
+        longest = std::max({longest, size.x, size.y, size.z});
+    }
+    Hide hide = Hide::Wrap(sculpture, longest / cellsAlongBody, budget);
+    if (hide.mesh.indices.empty())
+        source.Fail("nothing is left of the shapes");
+    if (std::ssize(hide.mesh.indices) / 3 > budget)
+        source.Fail("the shapes need more triangles");
+    return hide;
+}
+
+Asset<Texture> WriteTexture(BakeTask& task, const std::string& name, const Picture& picture) {
+    task.Write(name, std::string(Texture::assetKind), picture.EncodePng());
+    return Asset<Texture>(name);
+}
+
+} // namespace
+
+void BakeSculpture(BakeTask& task) {
+    const Node& source = task.Source();
+    source.AllowOnly({"triangles", "texture"});
+    const int side = source.Get("texture", 1024);
+    if (side < 64 || side > 2048)
+        source.Fail("a texture's side runs from 64 to 2048");
+    const Sculpture sculpture = Sculpture::Read(source);
+    const Atlas atlas(WrapWithinBudget(sculpture, source), side);
+
+    ModelData bare{.nodes = NodesOf(sculpture), .materials = {{"coat"}}, .meshes = {atlas.Mesh()}};
+    for (const Painting& overlay : sculpture.overlays) {
+        // Filtering mixes in the colour of clear texels, so they take that of the paint.
+        const Color clear = overlay.palette[overlay.paints.empty() ? 0 : overlay.paints[0].colors[0]].WithAlpha(0);
+        const Picture picture =
+            atlas.Draw(clear, [&](Vec3 point, int shell) { return Painted(clear, point, shell, overlay); });
+        bare.overlays.push_back({overlay.name, WriteTexture(task, task.Name() + "_overlay_" + overlay.name, picture)});
+    }
+    for (const Painting& look : sculpture.looks) {
+        const std::string name = look.name.empty() ? task.Name() : task.Name() + "_" + look.name;
+        const Picture coat = atlas.Draw(look.palette[sculpture.Body().shapes[0].color],
+                                        [&](Vec3 point, int shell) { return sculpture.CoatAt(point, shell, look); });
+        ModelData model = bare;
+        model.materials[0].material.texture = WriteTexture(task, name + "_coat", coat);
+        AddDetails(sculpture, look, model);
+        task.Write(name, std::string(ModelData::assetKind), model.Pack());
+    }
+}
+
+} // namespace vetora
