@@ -10,7 +10,7 @@ namespace {
 Emitter ReadEmitter(const Node& line, float effectLength) {
     if (line.keyword != "emit")
         line.Fail("expected emit, not \"" + line.keyword + "\"");
-    const auto emitter = ReadRecord<Emitter>(line);
+    auto emitter = ReadRecord<Emitter>(line);
     const auto require = [&line](bool holds, std::string_view reason) {
         if (!holds)
             line.Fail(reason);
