@@ -1,5 +1,7 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "platform/input/InputComponents.h"
+#include "platform/camera/CameraComponents.h"
 #include "platform/loca/LocaComponents.h"
 #include "platform/toolkit/ToolkitComponents.h"
 #include "platform/tracking/BalsorTrackingManager.h"
@@ -9,6 +11,8 @@ namespace vetora {
 void RegisterPlatformComponents(ComponentRegistry& registry) {
     registry.Add<BalsorGames::Tracking::BalsorTrackingManager>("BalsorTrackingManager");
     RegisterLocaComponents(registry);
+    RegisterCameraComponents(registry);
+    RegisterInputComponents(registry);
     RegisterToolkitComponents(registry);
 }
 

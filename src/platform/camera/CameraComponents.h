@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vetora {
+
+class ComponentRegistry;
+
+void RegisterCameraComponents(ComponentRegistry& registry);
+
+} // namespace vetora
