@@ -1,7 +1,7 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "platform/input/InputComponents.h"
 #include "platform/camera/CameraComponents.h"
+#include "platform/input/InputComponents.h"
 #include "platform/loca/LocaComponents.h"
 #include "platform/toolkit/ToolkitComponents.h"
 #include "platform/tracking/BalsorTrackingManager.h"

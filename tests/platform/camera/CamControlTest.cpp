@@ -1,5 +1,5 @@
-#include "platform/camera/RigTest.h"
 #include "platform/camera/CamInterface.h"
+#include "platform/camera/RigTest.h"
 #include "platform/input/SceneInput.h"
 
 namespace vetora {
@@ -70,8 +70,9 @@ TEST_F(CamControlTest, TheRigTakesOnlyWhatItsTypeAndLockAllow) {
         bool locked, moves, turns, widens;
     };
     auto& rig = At("Rig").Require<CamInterface>();
-    for (const Case& c : {Case{CamType::free, false, true, true, true}, Case{CamType::orbit, false, false, true, true},
-                          Case{CamType::fix, false, false, false, true}, Case{CamType::free, true, false, false, false}}) {
+    for (const Case& c :
+         {Case{CamType::free, false, true, true, true}, Case{CamType::orbit, false, false, true, true},
+          Case{CamType::fix, false, false, false, true}, Case{CamType::free, true, false, false, false}}) {
         At("Rig").ResetLocalPose();
         rig.cam->fieldOfView = 50;
         rig.type = c.type;
