@@ -95,6 +95,8 @@ int main(int argc, char** argv) try {
     const std::vector<Studio::Shot> shots = ShotsOf(line);
     const bool single = names.size() * shots.size() == 1 && frames == 1;
     const Vec2 size = TextForm<Vec2>::Parse(ReplaceAll(line.Get("--size", single ? "1280x720" : "600x450"), "x", ","));
+    if (!(size.x >= 1 && size.y >= 1 && std::max(size.x, size.y) <= Picture::longestSide))
+        throw UsageError(fmt::format("Each side must be from 1 to {} pixels.", Picture::longestSide));
     Screen::Get().Resize(RoundToInt(size.x), RoundToInt(size.y));
 
     Studio studio(engine);
