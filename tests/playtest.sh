@@ -18,7 +18,7 @@ fails() {
 fails 'tap Nothing' ':2: there is no Nothing'
 fails 'tap Close' 'Close is hidden or off screen'
 fails 'tap 2000,10' 'off screen'
-fails 'tap Open\ntap Quit' ':3: Quit is covered by Sampler'
+fails 'tap Open\ntap Labrador' ':3: Labrador is covered by Sampler'
 fails 'wait for text Never within=1' '"Never" is not among'
 fails 'tap Open\nexpect Slider Slider.value > .9' 'Slider.value of Slider is 0.6'
 fails 'tap Open\nrestart\nexpect visible Panel' ':4: Panel is not visible'

@@ -30,7 +30,7 @@ std::size_t VorbisReader::Read(std::span<std::int16_t> samples, bool loop) {
         const std::span<std::int16_t> room = samples.subspan(start);
         const int frames = stb_vorbis_get_samples_short_interleaved(decoder.get(), channels, room.data(),
                                                                     static_cast<int>(room.size()));
-        return static_cast<std::size_t>(frames * channels);
+        return static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
     };
 
     std::size_t count = decodeFrom(0);

@@ -5,7 +5,7 @@
 #include "engine/particles/ParticleComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/runtime/QuitAction.h"
+#include "engine/runtime/ProgramActions.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Switch.h"
 #include "engine/ui/UiComponents.h"
@@ -15,8 +15,9 @@ namespace vetora {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Switch>("Switch");
     registry.AddAction("SetActive", &Switch::SetActive);
-    registry.Add<QuitAction>("QuitAction");
-    registry.AddAction("Quit", &QuitAction::Quit);
+    registry.Add<ProgramActions>("ProgramActions");
+    registry.AddAction("Quit", &ProgramActions::Quit);
+    registry.AddAction("LoadScene", &ProgramActions::LoadScene);
     RegisterAnimationComponents(registry);
     RegisterAudioComponents(registry);
     RegisterParticleComponents(registry);
