@@ -33,5 +33,13 @@ TEST_F(CamOrbitTest, BorrowsTheCameraCirclesBlendsAndHandsItBack) {
     EXPECT_EQ(CamControl::GetCamera().fieldOfView, 60);
 }
 
+TEST_F(CamOrbitTest, ASecondCentreDoesNotMakeItForgetWhereTheCameraBelongs) {
+    for (const float x : {1.F, 2.F})
+        CamOrbit::SetCenter({x, 0, 0}, Vec3(4), noRotation, CamControl::GetCamera());
+    CamOrbit::ReleaseCam(true);
+    EXPECT_EQ(At("Eye").Parent(), &At("Rig"));
+    EXPECT_EQ(CamControl::GetCamera().fieldOfView, 60);
+}
+
 } // namespace
 } // namespace vetora
