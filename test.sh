@@ -7,8 +7,9 @@ cd "$(dirname "$0")"
 tools/scripts/install-packages.sh
 tools/scripts/check-style.sh
 
-[[ $# -gt 0 ]] || set -- release sanitize
-for preset in "$@"; do
+presets=(release)
+[[ ${1:-} == release ]] || presets+=(sanitize)
+for preset in "${presets[@]}"; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)" --no-tests=error

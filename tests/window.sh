@@ -34,6 +34,7 @@ expect_clean_exit() {
 
 refuses "usage: vetora" "$game" --no-such-option
 refuses "no display" env -u DISPLAY "$game" --data-dir "$scratch/data"
+refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game" --data-dir "$scratch/data"
 
 # Only a click that really reaches the button in the top right corner ends the game.
 start
@@ -46,6 +47,7 @@ done
 if is_running; then fail "the quit button did not end the game"; fi
 expect_clean_exit "the quit button"
 
-start
+ALSOFT_DRIVERS=nonexistent start
+refuses "$scratch/data" "$game" --data-dir "$scratch/data"
 kill -TERM "$pid"
-expect_clean_exit "SIGTERM"
+expect_clean_exit "SIGTERM, with no sound device"

@@ -14,7 +14,7 @@ struct BakeInput {
     Kind kind;
     std::string name;
 
-    auto operator<=>(const BakeInput&) const = default;
+    bool operator<(const BakeInput& other) const { return kind != other.kind ? kind < other.kind : name < other.name; }
 };
 
 /// What one task read, with a hash of each, and which files it wrote.
