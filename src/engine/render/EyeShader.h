@@ -20,7 +20,7 @@ vec4 DrawEye(vec2 p, float side, vec3 iris, vec3 lid, vec4 pose) {
 
     vec2 q = p - vec2(pose.z * side, pose.w) * 0.16;
     vec3 color = mix(iris * 0.38, iris * 1.25 + 0.04, smoothstep(0.45, -0.85, q.y));
-    color = mix(color, vec3(0.07, 0.05, 0.06), Below(length(q - vec2(-0.05, 0.06)), 0.6 + 0.05 * sad, blur));
+    color = mix(color, vec3(0.07, 0.05, 0.06), Below(length(q - vec2(-0.05, 0.06)), 0.64 + 0.05 * sad, blur));
     color = mix(ink, color, Below(length(p + vec2(0.0, 0.035)), 0.87, blur));
     vec2 lit = vec2(p.x * side, p.y);
     color = mix(color, vec3(1.0), Below(distance(lit, vec2(0.27, 0.33 - 0.2 * sad)), 0.25, blur));
