@@ -45,8 +45,10 @@ Window::Window(const Settings& settings) : offscreen(settings.offscreen) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    Uint32 flags = SDL_WINDOW_OPENGL;
-    flags |= offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until it is set up: setting the minimum size would undo a resize that came before it.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (!offscreen)
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -57,8 +59,10 @@ Window::Window(const Settings& settings) : offscreen(settings.offscreen) {
         Close();
         throw std::runtime_error(fmt::format("The graphics driver does not offer OpenGL ES 3.0 ({}).", reason));
     }
-    if (!offscreen)
+    if (!offscreen) {
         SDL_SetWindowMinimumSize(window, smallestWidth, smallestHeight);
+        SDL_ShowWindow(window);
+    }
     SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
 }
 
