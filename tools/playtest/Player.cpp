@@ -85,8 +85,7 @@ void Player::Quit() {
 }
 
 DateTime Player::Now() const {
-    const device::Clock& clock = device::Clock::Get();
-    return clock.UtcNow() + clock.UtcOffset().value_or(TimeSpan());
+    return device::Clock::Get().Now();
 }
 
 void Player::Tap(const Node& step) {
