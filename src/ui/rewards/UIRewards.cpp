@@ -149,7 +149,9 @@ Vec2 UIRewards::GetTarget(FlyingObjectType type) {
 
 bool UIRewards::OnTheWay(FlyingObjectType type) const {
     return std::ranges::any_of(objects, [type](const Ref<RewardIcon>& icon) {
-        return icon && icon->type == type && icon->state != RewardIcon::State::shrink;
+        // An icon that has shrunk and waits to go has arrived too.
+        return icon && icon->type == type && icon->state != RewardIcon::State::shrink &&
+               icon->state != RewardIcon::State::waitEnd;
     });
 }
 
@@ -235,7 +237,7 @@ void UIRewards::OnAnimationDone(const Animator& animator, bool /*visible*/) {
     for (const Ref<RewardIcon>& icon : instance->objects)
         if (icon && icon->CheckAnimator(animator)) {
             icon->state = icon->HasFlyState() && icon->state != RewardIcon::State::shrink ? RewardIcon::State::fly
-                                                                                            : RewardIcon::State::waitEnd;
+                                                                                          : RewardIcon::State::waitEnd;
             return;
         }
 }

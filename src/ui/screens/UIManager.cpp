@@ -81,7 +81,6 @@ void UIManager::OnStarted() {
         }
         rectCanvas = canvas->GetObject().Get<Rect>();
     }
-    SetState(UIStateID::start, UIStateStyle::additive);
 }
 
 void UIManager::OnDestroyed() {
@@ -172,6 +171,12 @@ void UIManager::RestartPerformanceTimer() {
 }
 
 void UIManager::OnFrame() {
+    // Not before the first frame: the groups' animators take their first step when they start, and leave their
+    // initial state then, which clears "show".
+    if (!firstFrameDone) {
+        firstFrameDone = true;
+        SetState(UIStateID::start, UIStateStyle::additive);
+    }
     if (!FollowDeepLink())
         return;
     if (Input::WentDown(Key::back) && OnBack())
@@ -225,12 +230,11 @@ bool UIManager::IsTransitionActive() {
 }
 
 bool UIManager::OnBack() {
-    const bool consumed = IsTransitionActive() || (AdManager::Instance && AdManager::Instance->ShowingVideo()) || CrossPromo::OnBackButton() ||
-                          PopupManager::OnBack() || IngameStoreUI::OnBack() ||
+    const bool consumed = IsTransitionActive() || (AdManager::Instance && AdManager::Instance->ShowingVideo()) ||
+                          CrossPromo::OnBackButton() || PopupManager::OnBack() || IngameStoreUI::OnBack() ||
                           (currentState == UIStateID::decoMode && DecoMode::OnBack()) || MinigameUI::OnBack() ||
                           MinigameManager::OnBack() || Clipboard::OnBack() || Report::OnBack() ||
-                          Switchable::OnBack() || WheelOfFortune::OnBack() || DecoRoom::OnBack() ||
-                          IngameUI::OnBack();
+                          Switchable::OnBack() || WheelOfFortune::OnBack() || DecoRoom::OnBack() || IngameUI::OnBack();
     if (consumed)
         return true;
     if (currentState == UIStateID::start) {
@@ -305,7 +309,8 @@ void UIManager::OnOverlayToStartmenu(bool targetReached) {
     }
     Game::StopPlaying(true);
     Reset();
-    CamControl::SetMode(CamMode::fix, CameraTargetType::menu, 0);
+    if (CamControl::instance)
+        CamControl::SetMode(CamMode::fix, CameraTargetType::menu, 0);
     currentState = UIStateID::undef;
     currentGamestate = UIStateID::undef;
 }
