@@ -25,55 +25,13 @@ protected:
     /// A carousel of 3 columns in 2 rows.
     ScrollablePage& Carousel() {
         Build(R"(
+            import ui/widgets/widgets
             object album
               Canvas
-              object View
-                Rect size=900,400
-                ClipRect
-                ScrollablePage transViewport=View transContent=Content scrollRect=View prefabStandard=Entry \
-                    navigationBar=Dots
-                  placeholderInfos
-                    - A
-                    - B
-                    - C
-                    - D
-                    - E
-                    - F
-                ScrollView content=Content horizontal=true vertical=false inertia=false elastic=false
-                object Content
-                  Rect topLeft size=900,400
-                  object Entry
-                    Rect size=280,180
-                    Text
-                  each slot A B C D E F
-                    object $slot
-                      Rect topLeft size=280,180
-                  patch A
-                    Rect at=10,-10
-                  patch B
-                    Rect at=300,-10
-                  patch C
-                    Rect at=590,-10
-                  patch D
-                    Rect at=10,-200
-                  patch E
-                    Rect at=300,-200
-                  patch F
-                    Rect at=590,-200
-              object Dots
-                Rect bottom size=400,40
-                Row
-                ScrollNavigationBar btnNext=Next btnPrev=Prev indicator=Dot
-                object Prev
-                  Rect size=40
-                object Dot
-                  Rect size=20
-                  Image
-                object Next
-                  Rect size=40
+              carousel Album
         )");
         Step();
-        auto& page = *world.Find("View")->Get<ScrollablePage>();
+        auto& page = *world.Find("Album/View")->Get<ScrollablePage>();
         page.RequireData = [this](Object& entry, int index, bool visibleToUser, DateTime) {
             filled.push_back({entry.Name(), index, visibleToUser});
         };
@@ -99,7 +57,7 @@ protected:
         return all;
     }
     int Dots() const {
-        return static_cast<int>(world.Find("Dots")->Get<ScrollNavigationBar>()->currentIndicators.size());
+        return static_cast<int>(world.Find("Album/Dots")->Get<ScrollNavigationBar>()->currentIndicators.size());
     }
 
     device::VirtualClock clock{DateTime(2026, 5, 1, 9, 0, 0)};
@@ -129,14 +87,14 @@ TEST_F(Widgets, ACarouselWrapsRoundItsPagesAndFillsThreeAtOnce) {
     EXPECT_TRUE(filled[6].visibleToUser && !filled[5].visibleToUser && !filled[12].visibleToUser);
     EXPECT_EQ(page.GetEntry(0)->Name(), filled[6].entry);
     Step();
-    EXPECT_FALSE(world.Find("View/A"));
+    EXPECT_FALSE(world.Find("Album/View/A"));
 }
 
 TEST_F(Widgets, OnePageDoesNotScrollAndShowsNoDots) {
     ScrollablePage& page = Carousel();
     page.SetNumEntries(14);
     page.SetNumEntries(4);
-    EXPECT_FALSE(world.Find("View")->Get<ScrollView>()->IsEnabled());
+    EXPECT_FALSE(world.Find("Album/View")->Get<ScrollView>()->IsEnabled());
     EXPECT_THAT(Indices(), testing::Contains(-1));
     filled.clear();
     page.SetPage(0, false);
@@ -145,7 +103,7 @@ TEST_F(Widgets, OnePageDoesNotScrollAndShowsNoDots) {
         expected.push_back(index);
     EXPECT_THAT(Indices(), ElementsAreArray(expected));
     EXPECT_EQ(Dots(), 0);
-    EXPECT_FALSE(world.Find("Dots/Next")->IsActiveSelf());
+    EXPECT_FALSE(world.Find("Album/Dots/Next")->IsActiveSelf());
 }
 
 TEST_F(Widgets, ASwipeFlipsTowardsTheEndItWasLetGoNearest) {
@@ -162,7 +120,7 @@ TEST_F(Widgets, ASwipeFlipsTowardsTheEndItWasLetGoNearest) {
         page.OnScroll = [&] { ++scrolls; };
         page.OnDragEnd({});
         page.dragEnded = true;
-        world.Find("View")->Get<ScrollView>()->SetHorizontalPosition(letGoAt);
+        world.Find("Album/View")->Get<ScrollView>()->SetHorizontalPosition(letGoAt);
         page.OnScrollChanged({letGoAt, 0});
         Run(2);
         EXPECT_EQ(page.currentPage(), expectedPage) << letGoAt;

@@ -30,7 +30,9 @@
 #include "world/deco/DecoMode.h"
 #include "world/deco/DecoRoom.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace vetora {
 
@@ -46,6 +48,17 @@ void ShowStoreView(const std::string& view, const std::string& itemId, const std
 const UIStateData* UIManager::Row(UIStateID state) {
     const auto index = IndexOf(state);
     return index < table.size() && table.at(index) ? &*table.at(index) : nullptr;
+}
+
+void UIManager::CheckContent() const {
+    std::vector<UIStateID> seen;
+    for (const UIStateData& row : states) {
+        if (std::ranges::find(seen, row.id) != seen.end())
+            throw std::runtime_error("the state " + NameOf(row.id) + " has two rows");
+        seen.push_back(row.id);
+    }
+    if (std::ranges::find(seen, UIStateID::start) == seen.end())
+        throw std::runtime_error("there is no row for the start menu");
 }
 
 void UIManager::OnCreated() {

@@ -91,6 +91,8 @@ public:
     static const UIStateData* Row(UIStateID state);
 
 private:
+    /// The start menu is where the machine begins, and each state has one row.
+    void CheckContent() const override;
     void OnCreated() override;
     void OnStarted() override;
     void OnFrame() override;
