@@ -1,9 +1,12 @@
 #include "app/Components.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
+#include "platform/services/Options.h"
+#include "support/AudioCapture.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 #include "ui/popups/Popup.h"
+#include "ui/popups/PopupAnimalSpecialGuest.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/UIManager.h"
 
@@ -154,6 +157,52 @@ TEST_F(Popups, AKindWithoutAWindowHoldsUpTheQueueUntilClosed) {
     EXPECT_THAT(answers, ElementsAre("undef"));
     manager().OnButton("yes");
     EXPECT_THAT(log.errors.back(), "PopupManager.OnButton: no popup in list!");
+}
+
+TEST_F(Popups, TheSpecialGuestGoesOnToItsCertificate) {
+    const LogCapture log;
+    Build(R"(
+        object guest
+          object Window active=false
+            PopupAnimalSpecialGuest type=animalSpecialGuest description=Description
+            object Description
+              Text "A special guest"
+    )");
+    auto& guest = *world.Find("guest/Window")->Get<PopupAnimalSpecialGuest>();
+    world.Find("guest/Window")->SetParent(world.Find("Windows"));
+    world.Find("Sheet/Guest")->Destroy();
+    Step();
+    manager().Init();
+    Show(PopupType::animalSpecialGuest, "certificate_koala");
+    EXPECT_THAT(log.errors, ElementsAre("PopupAnimalSpecialGuest: unknown store id \"certificate_koala \""));
+    EXPECT_EQ(guest.storeID, "certificate_koala");
+    EXPECT_EQ(guest.description->GetText(), "A special guest");
+
+    Run(.5F);
+    guest.ShowAnimal();
+    ASSERT_EQ(manager().popupsToShow.size(), 1U);
+    EXPECT_EQ(manager().popupsToShow.front().type, PopupType::certificateInfo);
+    EXPECT_THAT(manager().popupsToShow.front().texts, ElementsAre("certificate_koala"));
+    Run(.5F);
+    EXPECT_TRUE(Showing("Certificate"));
+    EXPECT_FALSE(guest.GetObject().IsActive());
+}
+
+TEST_F(Popups, APressSoundsTwice) {
+    const AudioCapture output;
+    Options::playSounds = true;
+    Build(R"(
+        object sounds
+          AudioSource
+          SoundPlayer
+            sounds
+              - button audio/effects/button
+    )");
+    Show(PopupType::simpleText, "Hello");
+    Step();
+    manager().OnButton("yes");
+    EXPECT_EQ(output.voices.size(), 2U);
+    Options::playSounds = false;
 }
 
 TEST_F(Popups, TextsReplaceOnlyWhatTheyGive) {

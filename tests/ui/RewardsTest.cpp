@@ -33,6 +33,11 @@ protected:
         Step();
     }
 
+    void TearDown() override {
+        SceneTest::TearDown();
+        Options::playSounds = false;
+    }
+
     static std::vector<RewardIcon*> Icons() {
         std::vector<RewardIcon*> icons;
         for (const Ref<RewardIcon>& icon : UIRewards::instance->objects)

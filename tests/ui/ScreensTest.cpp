@@ -1,10 +1,15 @@
 #include "app/Components.h"
+#include "device/DeepLinks.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerSystem.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Screen.h"
+#include "platform/services/DeepLinkChecker.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 #include "ui/screens/OverlaySwitcher.h"
+#include "ui/screens/Switchable.h"
 #include "ui/screens/UIGroup.h"
 #include "ui/screens/UIManager.h"
 
@@ -48,6 +53,9 @@ protected:
                   - ingame id=ingame visibleGroups=Hud,Bar isGamestate=true reducePerformance=true
                   - room id=room visibleGroups=Hud,Bar,Room
                   - report id=report visibleGroups=Hud,Report
+                  - quests id=quests visibleGroups=Hud,Quests
+                  - lexicon id=lexicon visibleGroups=Lexicon
+                  - store id=store visibleGroups=Store
               instance group Menu
                 CountingGroup
               instance group Hud
@@ -58,6 +66,14 @@ protected:
                 UIGroup
               instance group Report
                 UIGroup
+              instance group Quests
+                Switchable uiState=quests previous=Lexicon next=Lexicon
+              instance group Lexicon
+                Switchable uiState=lexicon previous=Quests next=Quests
+              instance group Store
+                UIGroup
+              object Links
+                DeepLinkChecker
               instance ui/screens/overlay Overlay
         )");
         for (const Ref<UIGroup>& group : UIManager::groups)
@@ -79,6 +95,7 @@ protected:
     }
 
     Input input;
+    device::DeepLinks links{""};
 };
 
 TEST_F(Screens, AStandardSwitchShowsTheNewGroupsOnlyOnceTheOldOnesHaveHidden) {
@@ -199,6 +216,71 @@ TEST_F(Screens, AnOverlayStartedFromTheCallbackKeepsItsOwn) {
     EXPECT_THAT(heard, ElementsAre("first covers", "first uncovers", "second covers", "second uncovers"));
     EXPECT_FALSE(OverlaySwitcher::transitionActive());
     EXPECT_FALSE(UIManager::instance->GetObject().Find("Overlay/Paws")->IsActive());
+}
+
+TEST_F(Screens, ChainedScreensPassToTheirNeighboursAndCloseToTheGameState) {
+    GoTo(UIStateID::ingame);
+    Run(1);
+    GoTo(UIStateID::quests);
+    Run(1);
+    auto& quests = dynamic_cast<Switchable&>(Group("Quests"));
+    auto& lexicon = dynamic_cast<Switchable&>(Group("Lexicon"));
+    EXPECT_EQ(Switchable::activeSwitchable, &quests);
+
+    quests.OnNext();
+    const Animator& animator = quests.GetObject().Require<Animator>();
+    EXPECT_TRUE(animator.GetBool("switch") && animator.GetBool("next"));
+    Run(1);
+    EXPECT_EQ(UIManager::currentState, UIStateID::lexicon);
+    EXPECT_EQ(Switchable::activeSwitchable, &lexicon);
+    EXPECT_FALSE(animator.GetBool("switch"));
+
+    // Back closes the chain and returns to the game state.
+    PressBack();
+    EXPECT_FALSE(Switchable::activeSwitchable);
+    Run(1);
+    EXPECT_EQ(UIManager::currentState, UIStateID::ingame);
+}
+
+TEST_F(Screens, ADeepLinkWaitsOnTheStartMenuThenWalksBackAndOpensTheStore) {
+    int storeOpened = 0;
+    const Trackable listener;
+    UIManager::OnShowStore.Join(&listener, [&] { ++storeOpened; });
+    links.onLink.Raise("vetora://open?certificate_cat");
+    Run(1);
+    EXPECT_EQ(UIManager::currentState, UIStateID::start);
+    EXPECT_EQ(DeepLinkChecker::instance->currentLinkTarget, "certificate_cat");
+    DeepLinkChecker::instance->Reset();
+
+    GoTo(UIStateID::ingame);
+    Run(1);
+    GoTo(UIStateID::quests);
+    Run(1);
+    links.onLink.Raise("vetora://open?certificate_cat");
+    Step();
+    EXPECT_EQ(UIManager::nextState, UIStateID::ingame);
+    Run(1);
+    EXPECT_EQ(DeepLinkChecker::instance->currentLinkTarget, "");
+    EXPECT_EQ(UIManager::currentState, UIStateID::store);
+    EXPECT_EQ(storeOpened, 1);
+
+    // A second request for the store only changes its view.
+    UIManager::instance->ShowStore("main", "", "", UIStateStyle::standard);
+    EXPECT_EQ(storeOpened, 1);
+}
+
+TEST_F(Screens, TheDragThresholdIsTenWholePixelsPerUnitOfTheCanvas) {
+    PointerSystem pointers;
+    screen.Resize(1920, 1080);
+    Build(R"(
+        object canvas
+          Canvas
+          UIManager canvas=.
+            states
+              - start id=start
+    )");
+    Step();
+    EXPECT_NEAR(pointers.DragThreshold() * Screen::PixelsPerUnit(), 20, .01F);
 }
 
 TEST_F(Screens, RowsAreCheckedAndAMissingStateIsReported) {
