@@ -1,7 +1,6 @@
 #include "app/Components.h"
 
 #include "engine/runtime/EngineComponents.h"
-#include "ui/components/SmallComponents.h"
 
 namespace vetora {
 
@@ -9,7 +8,8 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterEngineComponents(registry);
     RegisterPlatformComponents(registry);
     RegisterCoreComponents(registry);
-    RegisterSmallScreenComponents(registry);
+    RegisterScreenComponents(registry);
+    RegisterProgressionComponents(registry);
     RegisterLawnComponents(registry);
     DeclareComponentOrder(registry);
 }

@@ -1,5 +1,4 @@
-#include "ui/components/SmallComponents.h"
-
+#include "app/Components.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/particles/Particles.h"
@@ -25,7 +24,7 @@ protected:
     SmallComponentsTest() : UiTest(true) {
         RegisterAnimationComponents(registry);
         RegisterParticleComponents(registry);
-        RegisterSmallScreenComponents(registry);
+        RegisterScreenComponents(registry);
     }
 };
 
