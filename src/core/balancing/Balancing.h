@@ -32,6 +32,13 @@ public:
     /// To admit a patient of a species that has not been bought.
     static int DiamondsNewAnimal() { return instance->diamondsNewAnimal; }
 
+    /// Thresholds on the treats and strokes given, the furniture level of the box, the mean quality of the food
+    /// given, and the mean of the three needs. Each rises, and has at least one entry.
+    static const std::vector<int>& StatusByCareCount() { return instance->statusByCareCount; }
+    static const std::vector<int>& StatusByComfortLevel() { return instance->statusByComfortLevel; }
+    static const std::vector<float>& StatusByFoodQuality() { return instance->statusByFoodQuality; }
+    static const std::vector<float>& StatusByCondition() { return instance->statusByCondition; }
+
     static AnimalNeedsTimes& AnimalFoodConsumptionData() { return instance->animalFoodTimes; }
     static AnimalNeedsTimes& AnimalWaterConsumptionData() { return instance->animalWaterTimes; }
     static AnimalNeedsTimes& AnimalDirtProductionData() { return instance->animalCleanTimes; }
@@ -55,8 +62,6 @@ private:
     float timeFirstAnimal = 3;
     float timespanAnimalSpawnBase = 3;
     float animalSpawFactor = 12;
-    /// Thresholds on the treats and strokes given, the furniture level of the box, the mean quality of the food
-    /// given, and the mean of the three needs.
     std::vector<int> statusByCareCount;
     std::vector<int> statusByComfortLevel;
     std::vector<float> statusByFoodQuality;

@@ -144,6 +144,10 @@ TEST_F(GameTables, PayForEveryStatusLevelAndMoreForBetterCare) {
         EXPECT_GT(coins[top], 0);
         EXPECT_EQ(coins.back(), 0) << "a row longer than the levels";
     }
+    EXPECT_EQ(Balancing::StatusByCareCount().size(), 3U);
+    EXPECT_EQ(Balancing::StatusByComfortLevel().size(), 3U);
+    EXPECT_EQ(Balancing::StatusByFoodQuality().size(), 3U);
+    EXPECT_EQ(Balancing::StatusByCondition().size(), 6U);
     EXPECT_EQ(Balancing::GetConditionStatusLevel(0.5F), 2);
     EXPECT_EQ(Balancing::GetCareStatusLevel(1), 1);
 }
