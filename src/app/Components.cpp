@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "engine/runtime/EngineComponents.h"
+#include "ui/components/SmallComponents.h"
 
 namespace vetora {
 
@@ -8,6 +9,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterEngineComponents(registry);
     RegisterPlatformComponents(registry);
     RegisterCoreComponents(registry);
+    RegisterSmallScreenComponents(registry);
     RegisterLawnComponents(registry);
     DeclareComponentOrder(registry);
 }

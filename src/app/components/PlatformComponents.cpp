@@ -3,6 +3,7 @@
 #include "platform/camera/CameraComponents.h"
 #include "platform/input/InputComponents.h"
 #include "platform/loca/LocaComponents.h"
+#include "platform/services/ServiceComponents.h"
 #include "platform/toolkit/ToolkitComponents.h"
 #include "platform/tracking/BalsorTrackingManager.h"
 
@@ -14,6 +15,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
     RegisterCameraComponents(registry);
     RegisterInputComponents(registry);
     RegisterToolkitComponents(registry);
+    RegisterServiceComponents(registry);
 }
 
 } // namespace vetora

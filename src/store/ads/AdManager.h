@@ -5,7 +5,7 @@
 
 namespace vetora {
 
-/// The one way to rewarded videos.
+/// The rewarded-video service. There is none until the store's videos arrive, and then no video is ever ready.
 class AdManager final : public Component {
 public:
     static inline Ref<AdManager> Instance;
@@ -13,6 +13,8 @@ public:
     /// Around a video on screen.
     Event<> OnBeforeRewardedVideoShow;
     Event<> OnAfterRewardedVideoShow;
+
+    static bool IsRewardedVideoAdAvailable() { return false; }
 
 private:
     void OnCreated() override {

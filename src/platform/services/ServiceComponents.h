@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vetora {
+
+class ComponentRegistry;
+
+void RegisterServiceComponents(ComponentRegistry& registry);
+
+} // namespace vetora
