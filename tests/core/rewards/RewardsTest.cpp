@@ -2,6 +2,8 @@
 #include "core/balancing/Balancing.h"
 #include "core/rewards/RewardData.h"
 #include "core/rewards/RewardInfo.h"
+#include "engine/audio/AudioComponents.h"
+#include "support/AudioCapture.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 
@@ -117,9 +119,12 @@ TEST(RewardInfo, GrowsWithEachRepetitionAndStopsAtTheLargestNumber) {
 class GameTables : public SceneTest {
 protected:
     GameTables() : SceneTest(true) {
+        RegisterAudioComponents(registry);
         RegisterCoreComponents(registry);
-        Build("object game\n  instance core/balancing\n  instance core/rewards");
+        Build("object game\n  instance core/services");
     }
+
+    AudioCapture output;
 
     static std::vector<int> Coins(RewardOrigin origin, int levels) {
         std::vector<int> coins;
