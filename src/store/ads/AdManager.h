@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
 namespace vetora {
@@ -9,7 +10,17 @@ class AdManager final : public Component {
 public:
     static inline Ref<AdManager> Instance;
 
+    /// Around a video on screen.
+    Event<> OnBeforeRewardedVideoShow;
+    Event<> OnAfterRewardedVideoShow;
+
     static bool IsRewardedVideoAdAvailable() { return false; }
+
+private:
+    void OnCreated() override {
+        if (!Instance)
+            Instance = this;
+    }
 };
 
 } // namespace vetora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/patients/AnimalCertificate.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+
+namespace vetora {
+
+/// One species of the catalogue.
+struct AnimalTypeInfo {
+    AnimalCertificate certificate = AnimalCertificate::undef;
+    /// Free, or bought.
+    bool available = false;
+};
+
+/// Knows the species that the clinic treats and brings new patients in.
+class AnimalFactory final : public Component {
+public:
+    static inline Ref<AnimalFactory> instance;
+
+    /// By certificate; none where there is no such species.
+    std::array<const AnimalTypeInfo*, IndexOf(AnimalCertificate::COUNT)> animalInfos{};
+
+private:
+    void OnCreated() override { instance = this; }
+};
+
+} // namespace vetora
