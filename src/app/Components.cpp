@@ -8,6 +8,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterEngineComponents(registry);
     RegisterPlatformComponents(registry);
     RegisterCoreComponents(registry);
+    RegisterStoreComponents(registry);
     RegisterLawnComponents(registry);
     DeclareComponentOrder(registry);
 }
