@@ -398,7 +398,7 @@ void IngameStore::IndexCatalogue() {
         const std::string& sku = item.sku.skuGoogle;
         if (sku.empty())
             continue;
-        if (!itemDict.try_emplace(sku, &item).second)
+        if (const auto [entry, added] = itemDict.try_emplace(sku, &item); !added && entry->second != &item)
             Log::Warning("IngameStore: the sku {} is sold twice; the first entry counts", sku);
         products.push_back(
             {.id = item.id,
@@ -497,7 +497,9 @@ void IngameStore::DeliverOnce(const std::string& id, int amount) {
 bool IngameStore::IsOwnedForGood(const std::string& id) const {
     if (const IapItem* item = FindItem(id))
         return !item->consumable;
-    return std::ranges::none_of(items, [&](const IapItem& item) { return item.Contains(id); });
+    return std::ranges::none_of(items, [&](const IapItem& item) {
+        return std::ranges::any_of(item.contents.items, [&](const BundleContent& content) { return content.id == id; });
+    });
 }
 
 void IngameStore::LoadUndelivered() {

@@ -94,7 +94,8 @@ TEST_F(TestStoreTest, OffersWhatHasAnAuthoredPriceInALaterFrame) {
     store->InitiatePurchase("unicorn");
     store->InitiatePurchase("dragon");
     store->Step();
-    EXPECT_THAT(Notes(), ElementsAre("not bought unicorn: productUnavailable", "not bought dragon: productUnavailable"));
+    EXPECT_THAT(Notes(),
+                ElementsAre("not bought unicorn: productUnavailable", "not bought dragon: productUnavailable"));
 }
 
 TEST_F(TestStoreTest, AsksInItsDialogAndAnswersOnceAButtonIsPressed) {
