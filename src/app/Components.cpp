@@ -10,6 +10,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterCoreComponents(registry);
     RegisterScreenComponents(registry);
     RegisterProgressionComponents(registry);
+    RegisterStoreComponents(registry);
     RegisterLawnComponents(registry);
     DeclareComponentOrder(registry);
 }

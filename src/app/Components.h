@@ -12,6 +12,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry);
 void RegisterCoreComponents(ComponentRegistry& registry);
 void RegisterScreenComponents(ComponentRegistry& registry);
 void RegisterProgressionComponents(ComponentRegistry& registry);
+void RegisterStoreComponents(ComponentRegistry& registry);
 void RegisterLawnComponents(ComponentRegistry& registry);
 void DeclareComponentOrder(ComponentRegistry& registry);
 

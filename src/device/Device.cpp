@@ -15,6 +15,7 @@
 #include "device/desktop/FilePreferences.h"
 #include "device/desktop/GrantedPermissions.h"
 #include "device/desktop/SystemClock.h"
+#include "device/desktop/TestStore.h"
 #include "device/desktop/ThisComputer.h"
 
 namespace vetora::device {
@@ -49,6 +50,7 @@ struct Device::Services {
     GrantedPermissions permissions;
     FileNotifications notifications{folder.Path() + "/notifications.jsonl"};
     FileAnalytics analytics{folder.Path() + "/analytics.jsonl"};
+    TestStore billing{files};
 };
 
 Device::Device(const DeviceOptions& options) : services(std::make_unique<Services>(options)) {}
@@ -62,6 +64,7 @@ void Device::Step(float seconds) {
         services->virtualClock->Advance(TimeSpan::FromSeconds(seconds));
     services->http.Step();
     services->permissions.Step();
+    services->billing.Step();
 }
 
 void Device::Flush() {

@@ -1,6 +1,7 @@
 #include "device/Device.h"
 
 #include "device/Analytics.h"
+#include "device/Billing.h"
 #include "device/Files.h"
 #include "device/Links.h"
 #include "device/Locale.h"
@@ -51,6 +52,22 @@ TEST_F(DeviceTest, AStepMovesTheVirtualClockAndAnswersRequests) {
     EXPECT_THAT(answers, ElementsAre(Permissions::Answer::granted));
     EXPECT_EQ(Clock::Get().UtcNow(), DateTime(2024, 3, 5, 0, 0, 2));
     EXPECT_EQ(Clock::Get().Now(), DateTime(2024, 3, 4, 21, 0, 2));
+}
+
+TEST_F(DeviceTest, ItsTestStoreAlwaysInitialisesInAStep) {
+    struct Starts final : Billing::Listener {
+        int count = 0;
+        void OnInitialized(const std::vector<Billing::Product>&) override { ++count; }
+        void OnInitializeFailed(Billing::InitializationFailureReason) override {}
+        void ProcessPurchase(const Billing::Product&) override {}
+        void OnPurchaseFailed(const Billing::Product&, Billing::PurchaseFailureReason) override {}
+    } starts;
+    LogCapture log;
+    Device device(options);
+    Billing::Get().Initialize({{"coins", "coins_sku", Billing::ProductType::consumable}}, starts);
+    EXPECT_EQ(starts.count, 0);
+    device.Step(0);
+    EXPECT_EQ(starts.count, 1);
 }
 
 TEST_F(DeviceTest, FilesCannotLeaveTheDataFolder) {
