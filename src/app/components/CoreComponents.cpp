@@ -2,11 +2,13 @@
 #include "core/audio/MusicPlayer.h"
 #include "core/audio/PlaySoundOnAwake.h"
 #include "core/audio/SoundPlayer.h"
+#include "core/session/Game.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace vetora {
 
 void RegisterCoreComponents(ComponentRegistry& registry) {
+    registry.Add<Game>("Game");
     registry.Add<MusicPlayer>("MusicPlayer");
     registry.Add<PlaySoundOnAwake>("PlaySoundOnAwake");
     registry.Add<SoundPlayer>("SoundPlayer");
