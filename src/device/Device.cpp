@@ -14,6 +14,7 @@
 #include "device/desktop/FileNotifications.h"
 #include "device/desktop/FilePreferences.h"
 #include "device/desktop/GrantedPermissions.h"
+#include "device/desktop/ReviewStandIn.h"
 #include "device/desktop/SystemClock.h"
 #include "device/desktop/TestStore.h"
 #include "device/desktop/ThisComputer.h"
@@ -48,6 +49,7 @@ struct Device::Services {
     std::unique_ptr<Links> links;
     CurlHttp http;
     GrantedPermissions permissions;
+    ReviewStandIn review;
     FileNotifications notifications{folder.Path() + "/notifications.jsonl"};
     FileAnalytics analytics{folder.Path() + "/analytics.jsonl"};
     TestStore billing{files};
@@ -65,6 +67,7 @@ void Device::Step(float seconds) {
     services->http.Step();
     services->permissions.Step();
     services->billing.Step();
+    services->review.Step();
 }
 
 void Device::Flush() {

@@ -8,6 +8,7 @@
 #include "device/Notifications.h"
 #include "device/Permissions.h"
 #include "device/Preferences.h"
+#include "device/Review.h"
 #include "device/Settings.h"
 #include "device/VirtualClock.h"
 #include "device/desktop/Journal.h"
@@ -24,6 +25,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class DeviceTest : public testing::Test {
 protected:
@@ -68,6 +70,22 @@ TEST_F(DeviceTest, ItsTestStoreAlwaysInitialisesInAStep) {
     EXPECT_EQ(starts.count, 0);
     device.Step(0);
     EXPECT_EQ(starts.count, 1);
+}
+
+TEST_F(DeviceTest, TheReviewFlowReportsSuccessInALaterFrame) {
+    Device device(options);
+    std::vector<std::string> steps;
+    Review::Get().RequestReviewInfo([&](const Review::Answer& info) {
+        steps.push_back(info.success ? "info" : "no info");
+        Review::Get().LaunchReviewFlow(info.detail, [&](const Review::Answer& result) {
+            steps.push_back(result.success ? "reviewed" : "failed");
+        });
+    });
+    EXPECT_THAT(steps, IsEmpty());
+    device.Step(0);
+    EXPECT_THAT(steps, ElementsAre("info"));
+    device.Step(0);
+    EXPECT_THAT(steps, ElementsAre("info", "reviewed"));
 }
 
 TEST_F(DeviceTest, FilesCannotLeaveTheDataFolder) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "progression/wheel/WheelOfFortuneSoundID.h"
+
+#include <string>
+
+namespace vetora {
+
+/// The wheel of fortune.
+class WheelOfFortune : public Component {
+public:
+    static inline Event<bool> OnShow;
+    static inline Event<const std::string&, int, Vec2> OnReward;
+    static inline Event<WheelOfFortuneSoundID> OnSound;
+
+    bool Init(bool /*sounds*/) { return true; }
+    static void SetSound(bool /*sound*/) {}
+};
+
+} // namespace vetora
