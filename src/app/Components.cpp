@@ -11,6 +11,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterScreenComponents(registry);
     RegisterProgressionComponents(registry);
     RegisterStoreComponents(registry);
+    RegisterInterfaceComponents(registry);
     RegisterLawnComponents(registry);
     DeclareComponentOrder(registry);
 }

@@ -13,6 +13,7 @@ void RegisterCoreComponents(ComponentRegistry& registry);
 void RegisterScreenComponents(ComponentRegistry& registry);
 void RegisterProgressionComponents(ComponentRegistry& registry);
 void RegisterStoreComponents(ComponentRegistry& registry);
+void RegisterInterfaceComponents(ComponentRegistry& registry);
 void RegisterLawnComponents(ComponentRegistry& registry);
 void DeclareComponentOrder(ComponentRegistry& registry);
 

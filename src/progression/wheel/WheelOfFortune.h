@@ -18,6 +18,7 @@ public:
 
     bool Init(bool /*sounds*/) { return true; }
     static void SetSound(bool /*sound*/) {}
+    static bool OnBack() { return false; }
 };
 
 } // namespace vetora

@@ -15,6 +15,7 @@ public:
     Event<> OnAfterRewardedVideoShow;
 
     static bool IsRewardedVideoAdAvailable() { return false; }
+    bool ShowingVideo() const { return false; }
 
 private:
     void OnCreated() override {

@@ -9,6 +9,8 @@ namespace vetora {
 class CrossPromo : public Component {
 public:
     static inline Event<> onButtonClick;
+
+    static bool OnBackButton() { return false; }
 };
 
 } // namespace vetora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/CurrencyType.h"
+#include "ui/screens/UIGroup.h"
+
+#include <string>
+
+namespace vetora {
+
+/// The store screen. Until it exists it shows nothing and has nothing to close.
+class IngameStoreUI final : public UIGroup {
+public:
+    static inline Ref<IngameStoreUI> instance;
+
+    static bool OnBack() { return false; }
+    void ShowView(const std::string& /*view*/, const std::string& /*itemId*/, const std::string& /*category*/) {}
+    void ShowCurrency(CurrencyType /*currency*/) {}
+};
+
+} // namespace vetora

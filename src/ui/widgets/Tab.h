@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/Text.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace vetora {
+
+
+/// One tab of a `Tabs` row, with a badge for what is new behind it.
+class Tab final : public Component {
+public:
+    Ref<Object> notifierObj;
+    Ref<Text> txtNotifier;
+    Ref<Text> txtLabelActive;
+    Ref<Text> txtLabelSelected;
+    /// The look when not selected.
+    Ref<Object> objActive;
+    Ref<Object> objSelected;
+
+    VETORA_FIELDS(Component, notifierObj, txtNotifier, txtLabelActive, txtLabelSelected, objActive, objSelected)
+
+public:
+    int id() const { return tabId; }
+    void Init(const std::string& label, int newId, int countNew, bool selected);
+    void Select(bool selected) const;
+    /// The tab's button: tells the row.
+    void OnClick();
+
+private:
+    int tabId = 0;
+};
+
+} // namespace vetora

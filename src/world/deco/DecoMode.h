@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vetora {
+
+/// Until decoration exists, it has nothing to close.
+class DecoMode {
+public:
+    static bool OnBack() { return false; }
+};
+
+} // namespace vetora
