@@ -27,6 +27,7 @@ class TestPurchaseTest : public UiTest {
 protected:
     TestPurchaseTest() : UiTest(true) {
         RegisterPlatformComponents(registry);
+        RegisterCoreComponents(registry);
         RegisterStoreComponents(registry);
         DeclareComponentOrder(registry);
         Asset<Template>("loca/services")->Instantiate();

@@ -24,7 +24,7 @@
 #include "progression/lexicon/Lexicon.h"
 #include "progression/seasons/TimedIds.h"
 #include "store/IngameStore.h"
-#include "ui/UIManager.h"
+#include "ui/screens/UIManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/rewards/UIRewards.h"
 #include "world/rooms/Room.h"
@@ -33,6 +33,10 @@
 #include <optional>
 
 namespace vetora {
+
+using Store::CurrencyType;
+using Store::IngameStore;
+using Store::PurchaseData;
 namespace {
 
 constexpr std::size_t slotCount = static_cast<std::size_t>(GlobalID::COUNT);
@@ -117,10 +121,11 @@ void Game::StartPlaying(bool uiLoaded) {
         TrackingController::Initialize();
         OnGameEvent.Raise(Event::gamestartPreLoad);
         Load();
-        UIManager::SetState(UIStateID::ingame, UIStateStyle::standard);
+        if (UIManager::instance)
+            UIManager::instance->SetState(UIStateID::ingame, UIStateStyle::standard);
         if (CamControl::instance)
             CamControl::SetMode(CamMode::free, CameraTargetType::start);
-        Timer::timeStopped(false);
+        Timer::SetTimeStopped(false);
         OnGameEvent.Raise(Event::gamestartPostLoad);
         EventTracker::OnEvent("Startplaying");
         return;
@@ -140,8 +145,8 @@ void Game::StartPlaying(bool uiLoaded) {
     if (UIManager::IsStoreOpened() || news->Show())
         return;
     if (auto* rateMyApp = instance->GetObject().Get<RateMyApp>()) {
-        if (!rateMyApp->Check() && oldCount > 0)
-            UIManager::ShowReport("overview");
+        if (!rateMyApp->Check() && oldCount > 0 && UIManager::instance)
+            UIManager::instance->ShowReport("overview");
     } else {
         Log::Info("Game.Startplaying: RateMyApp-component not found!");
     }
@@ -155,7 +160,7 @@ void Game::StopPlaying(bool /*showInterstitial*/) {
     UIRewards::CollectAll();
     Save(true);
     ResetScene();
-    Timer::timeStopped(true);
+    Timer::SetTimeStopped(true);
     isPlaying = false;
     EventTracker::OnEvent("Stopplaying");
 }
@@ -325,18 +330,18 @@ bool Game::GetItemData(const std::string& id, int& current, int& max) {
 }
 
 void Game::OnPurchase(const PurchaseData& data) {
-    if (data.purchase) {
-        EventTracker::OnEvent("buy_" + data.id, "currency",
-                              data.currencyType == CurrencyType::money ? "money" : "ingame", "phase", data.phase);
-        if (data.id == AnimalFactory::lastUnpurchasedStoreId)
-            EventTracker::OnEvent("purchased_last_preview_animal", "id", data.id);
+    if (data.purchase()) {
+        EventTracker::OnEvent("buy_" + data.id(), "currency",
+                              data.currencyType() == CurrencyType::money ? "money" : "ingame", "phase", data.phase());
+        if (data.id() == AnimalFactory::lastUnpurchasedStoreId)
+            EventTracker::OnEvent("purchased_last_preview_animal", "id", data.id());
     }
     if (!isPlaying)
         return;
-    if (Options::playSounds && data.purchase)
+    if (Options::playSounds && data.purchase())
         SoundPlayer::Play(SoundType::buy);
-    Dispatch([&](IStoreConnectible& receiver) { return receiver.OnPurchase(data.id, data.amount, !data.purchase); });
-    if (!data.currency.empty())
+    Dispatch([&](IStoreConnectible& receiver) { return receiver.OnPurchase(data.id(), data.amount(), !data.purchase()); });
+    if (!data.currency().empty())
         Save(true);
 }
 

@@ -21,7 +21,9 @@
 namespace vetora {
 
 class AnimalData;
-struct PurchaseData;
+namespace Store {
+class PurchaseData;
+}
 struct RewardInfo;
 
 /// The one controller of the main scene. It registers the saved singletons and keeps their save document, starts and
@@ -91,7 +93,7 @@ public:
     static void CollectReward(const RewardInfo& reward, int repetition, Vec2 position);
     static void CollectReward(const std::string& reward, int count, Vec2 position);
 
-    static void OnPurchase(const PurchaseData& data);
+    static void OnPurchase(const Store::PurchaseData& data);
     static void OnCurrenciesUpdated(int coins, int diamonds, bool save);
     static void OnEventTracking(const std::string& event, const EventTracker::Parameters& dict);
     static bool GetItemData(const std::string& id, int& current, int& max);

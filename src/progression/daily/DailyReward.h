@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "store/PurchaseData.h"
+#include "store/purchases/PurchaseData.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace vetora {
 /// The daily reward calendar.
 class DailyReward {
 public:
-    static inline Event<const PurchaseData&> OnPurchase;
+    static inline Event<const Store::PurchaseData&> OnPurchase;
     static inline Event<const std::string&> OnUnlock;
 };
 

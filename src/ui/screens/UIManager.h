@@ -7,7 +7,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "store/CurrencyType.h"
+#include "store/catalogue/CurrencyType.h"
 #include "ui/popups/OnPopupButtonDelegate.h"
 #include "ui/popups/PopupType.h"
 #include "ui/screens/OverlayType.h"
@@ -70,7 +70,7 @@ public:
     bool OnBack();
     void ShowStore(const std::string& view, const std::string& itemId, const std::string& category,
                    UIStateStyle style);
-    void ShowStore(CurrencyType currency);
+    void ShowStore(Store::CurrencyType currency);
     static bool IsStoreOpened();
     void ShowReport(const std::string& tab);
     void ShowPopup(PopupType type, const std::string& text, OnPopupButtonDelegate callback);

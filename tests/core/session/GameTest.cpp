@@ -3,16 +3,22 @@
 #include "core/news/RateMyApp.h"
 #include "core/session/SessionTest.h"
 #include "core/time/Timer.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerSystem.h"
 #include "engine/render/Graphics.h"
 #include "progression/daily/DailyReward.h"
 #include "progression/lexicon/Lexicon.h"
 #include "store/IngameStore.h"
 #include "support/LogCapture.h"
-#include "ui/UIManager.h"
+#include "ui/screens/UIManager.h"
 #include "world/rooms/Room.h"
 
 namespace vetora {
 namespace {
+
+using Store::CurrencyType;
+using Store::IngameStore;
+using Store::PurchaseData;
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -100,12 +106,7 @@ TEST_F(GameTest, TheStoreAsksItsItemDataThroughTheGame) {
 
 TEST_F(GameTest, APurchaseIsTrackedGrantedAndSavedAsItsKindAsks) {
     BuildWithSellers();
-    const PurchaseData bought{.id = "item_food",
-                              .amount = 3,
-                              .purchase = true,
-                              .currency = "coins",
-                              .currencyType = CurrencyType::coins,
-                              .phase = "spring"};
+    const PurchaseData bought("item_food", "", CurrencyType::coins, 10, 3, "spring");
     IngameStore::OnPurchase.Raise(bought);
     EXPECT_THAT(Sent(), ElementsAre("buy_item_food currency=ingame phase=spring"));
     EXPECT_THAT(Asked(), IsEmpty()) << "not granted while no game is loaded";
@@ -118,15 +119,14 @@ TEST_F(GameTest, APurchaseIsTrackedGrantedAndSavedAsItsKindAsks) {
     EXPECT_THAT(Asked(), ElementsAre("animal buy item_food 3", "deco buy item_food 3", "item buy item_food 3"));
     EXPECT_TRUE(Saved());
 
-    const PurchaseData restored{.id = "deco_lamp", .amount = 1};
+    const PurchaseData restored("deco_lamp", 1);
     DailyReward::OnPurchase.Raise(restored);
     EXPECT_THAT(Asked(), ElementsAre("item buy deco_lamp 1 restored", "animal buy deco_lamp 1 restored",
                                      "deco buy deco_lamp 1 restored"));
     EXPECT_THAT(Sent(), ElementsAre("buy_item_food currency=ingame phase=spring"));
     EXPECT_FALSE(Saved());
 
-    IngameStore::OnPurchase.Raise(
-        {.id = "unknown", .purchase = true, .currency = "money", .currencyType = CurrencyType::money});
+    IngameStore::OnPurchase.Raise(PurchaseData("unknown", "unknown_sku", "EUR", 1, 1, ""));
     EXPECT_THAT(Sent(), ElementsAre("buy_unknown currency=money phase="));
     EXPECT_TRUE(Saved()) << "paid for, so saved even though nobody took it";
 }
@@ -134,7 +134,7 @@ TEST_F(GameTest, APurchaseIsTrackedGrantedAndSavedAsItsKindAsks) {
 TEST_F(GameTest, BuyingTheLastPreviewedAnimalIsTrackedToo) {
     BuildWithSellers();
     AnimalFactory::lastUnpurchasedStoreId = "animal_horse";
-    IngameStore::OnPurchase.Raise({.id = "animal_horse", .purchase = true, .currency = "diamonds"});
+    IngameStore::OnPurchase.Raise(PurchaseData("animal_horse", "", CurrencyType::diamonds, 5, 1, ""));
     EXPECT_THAT(Sent(), ElementsAre("buy_animal_horse currency=ingame phase=",
                                     "purchased_last_preview_animal id=animal_horse"));
 }
@@ -153,21 +153,29 @@ TEST_F(GameTest, AnUnlockIsOfferedToTheReceiversAndAlwaysSaved) {
 }
 
 TEST_F(GameTest, ASessionStartsLoadsRunsTimeAndStopsInOrder) {
-    BuildGame();
+    const Input input;
+    const PointerSystem pointers;
+    registry.Add<UIManager>("UIManager");
+    BuildGame(std::string(scene) + R"(
+          object Ui
+            UIManager
+              states
+                - start start isGamestate=true
+                - ingame ingame isGamestate=true)");
     EXPECT_THAT(Sent(), ElementsAre("SetQuality level=medium manually=False", "game_start"));
     EXPECT_THAT(Raised(), ElementsAre("wokenUp"));
-    EXPECT_TRUE(Timer::timeStopped());
+    EXPECT_TRUE(Timer::TimeStopped());
 
     Game::StartPlaying(false);
     EXPECT_THAT(Raised(), ElementsAre("gamestartPreLoad", "gamestartPostLoad"));
     EXPECT_THAT(Sent(), ElementsAre("Startplaying"));
     EXPECT_EQ(UIManager::currentState, UIStateID::ingame);
-    EXPECT_FALSE(Timer::timeStopped());
+    EXPECT_FALSE(Timer::TimeStopped());
 
     Game::StopPlaying(true);
     EXPECT_THAT(Raised(), ElementsAre("stopGame"));
     EXPECT_THAT(Sent(), ElementsAre("Stopplaying"));
-    EXPECT_TRUE(Timer::timeStopped());
+    EXPECT_TRUE(Timer::TimeStopped());
     EXPECT_FALSE(Game::isPlaying);
     EXPECT_TRUE(preferences.HasKey("save_data"));
 }
