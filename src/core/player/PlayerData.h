@@ -31,8 +31,9 @@ public:
 
     /// The total stops at the ends of its range instead of wrapping round.
     static void AddXP(int value);
+    /// Searched up to level 9998, beyond which it would read 0; no total of points gets that far.
     static int GetLevelFromXP(int xp);
-    /// The points needed to reach `level`; so large that no total reaches it beyond the 64-bit range.
+    /// The points needed to reach `level`. A level too high for 64 bits needs the largest value.
     static std::int64_t GetXPForLevel(int level);
     static void SetVideoAnimal(int id);
     /// The level-up of the current level has been paid.
