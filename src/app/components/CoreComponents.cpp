@@ -3,9 +3,13 @@
 #include "core/audio/PlaySoundOnAwake.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/balancing/Balancing.h"
+#include "core/news/News.h"
+#include "core/news/Notifications.h"
+#include "core/news/RateMyApp.h"
+#include "core/player/PlayerData.h"
 #include "core/rewards/RewardData.h"
-#include "core/time/Timer.h"
 #include "core/session/Game.h"
+#include "core/time/Timer.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace vetora {
@@ -18,6 +22,10 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<RewardData>("RewardData");
     registry.Add<SoundPlayer>("SoundPlayer");
     registry.Add<Timer>("Timer");
+    registry.Add<News>("News");
+    registry.Add<Notifications>("Notifications");
+    registry.Add<PlayerData>("PlayerData");
+    registry.Add<RateMyApp>("RateMyApp");
 }
 
 } // namespace vetora

@@ -9,15 +9,17 @@
 
 namespace vetora {
 
-/// The wheel of fortune.
+/// The wheel of fortune. Until it exists, showing it only tells its listeners.
 class WheelOfFortune : public Component {
 public:
+    /// Shown or hidden.
     static inline Event<bool> OnShow;
     static inline Event<const std::string&, int, Vec2> OnReward;
     static inline Event<WheelOfFortuneSoundID> OnSound;
 
     bool Init(bool /*sounds*/) { return true; }
     static void SetSound(bool /*sound*/) {}
+    static void Show() { OnShow.Raise(true); }
     static bool OnBack() { return false; }
 };
 
