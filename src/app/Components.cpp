@@ -8,6 +8,8 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterEngineComponents(registry);
     RegisterPlatformComponents(registry);
     RegisterCoreComponents(registry);
+    RegisterScreenComponents(registry);
+    RegisterProgressionComponents(registry);
     RegisterStoreComponents(registry);
     RegisterLawnComponents(registry);
     DeclareComponentOrder(registry);
