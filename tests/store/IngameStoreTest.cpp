@@ -298,7 +298,7 @@ TEST_F(StoreAvailability, AsksTheOwnersAndTheOneTimeRule) {
     EXPECT_EQ(IngameStore::GetItemAvailability("certificate"), Availability::maxPurchased);
 }
 
-TEST_F(StoreAvailability, CountsTheItemsThatThePlayerHasNotSeen) {
+TEST_F(StoreAvailability, CountsTheItemsThatThePlayerHasNotSeenAndKeepsThemOnPause) {
     preferences.SetString("IngameStore", "1;0;0;sofa|retired|;;");
     Start(catalogue);
     EXPECT_EQ(newItems, 5);
@@ -306,7 +306,7 @@ TEST_F(StoreAvailability, CountsTheItemsThatThePlayerHasNotSeen) {
     EXPECT_TRUE(IngameStore::MarkAsKnown("pack"));
     EXPECT_EQ(newItems, 4);
     EXPECT_TRUE(IngameStore::IsKnownID("retired"));
-    IngameStore::instance->Save();
+    world.Pause(true);
     EXPECT_EQ(preferences.GetString("IngameStore"), "1;0;0;sofa|retired|pack|;;");
 }
 
