@@ -105,8 +105,8 @@ TEST_F(RewardsTest, TheBakeRefusesWhatPlayWouldOnlyLog) {
               - wash 6
     )");
     EXPECT_THAT(CheckAllContent(), testing::UnorderedElementsAre(HasSubstr("postcard is listed twice"),
-                                                                  HasSubstr("that of undef, is missing"),
-                                                                  HasSubstr("wash is listed twice")));
+                                                                 HasSubstr("that of undef, is missing"),
+                                                                 HasSubstr("wash is listed twice")));
 }
 
 TEST(RewardInfo, GrowsWithEachRepetitionAndStopsAtTheLargestNumber) {
