@@ -2,11 +2,30 @@
 
 #include "engine/base/Log.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
 namespace vetora {
 
 RewardTriplet RewardData::At(RewardOrigin origin, int level) {
     const std::vector<RewardTriplet>& rewards = sorted.at(IndexOf(origin)).rewards;
     return level >= 0 && level < std::ssize(rewards) ? rewards[static_cast<std::size_t>(level)] : RewardTriplet();
+}
+
+void RewardData::CheckContent() const {
+    std::set<RewardOrigin> origins;
+    for (const RewardDataSet& set : data)
+        if (set.origin == RewardOrigin::COUNT || !origins.insert(set.origin).second)
+            throw std::runtime_error(fmt::format("the occasion {} is listed twice, or is none", NameOf(set.origin)));
+    std::set<TherapyID> therapies;
+    for (const TherapyCoinsInfo& info : therapyRewards)
+        if (info.therapy == TherapyID::COUNT || !therapies.insert(info.therapy).second)
+            throw std::runtime_error(fmt::format("the step {} is listed twice, or is none", NameOf(info.therapy)));
+    if (!therapies.contains(TherapyID::undef))
+        throw std::runtime_error("the standard reward of a step, that of undef, is missing");
 }
 
 void RewardData::OnCreated() {

@@ -47,6 +47,8 @@ public:
     static int GetTherapyCoins(TherapyID therapy) { return sortedTherapyCoins.at(IndexOf(therapy)); }
 
 private:
+    /// The bake refuses what play would only log: an occasion or a step listed twice, or no standard reward.
+    void CheckContent() const override;
     void OnCreated() override;
 
     static RewardTriplet At(RewardOrigin origin, int level);

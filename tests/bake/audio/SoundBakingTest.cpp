@@ -158,6 +158,7 @@ TEST(BakedSounds, EffectsSoundAsLoudAsTheirRecipesAskWhateverTheirLengthOrMaking
     }
     ASSERT_GE(heard.size(), 20U);
     std::vector<float> levels;
+    levels.reserve(heard.size());
     for (const auto& [effect, level] : heard)
         levels.push_back(level);
     std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);

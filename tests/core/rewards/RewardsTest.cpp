@@ -3,6 +3,7 @@
 #include "core/rewards/RewardData.h"
 #include "core/rewards/RewardInfo.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/scene/ContentCheck.h"
 #include "support/AudioCapture.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
@@ -13,6 +14,7 @@ namespace vetora {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class RewardsTest : public SceneTest {
 protected:
@@ -84,6 +86,27 @@ TEST_F(RewardsTest, TheFirstOfTwoEntriesWinsAndAMissingStandardIsLogged) {
     EXPECT_THAT(log.errors, ElementsAre("RewardData.Awake - reward already set: postcard",
                                         "RewardData.Awake - therapyReward already set: xray",
                                         "RewardData.Awake - standard reward (therapyID == undef) not set!"));
+}
+
+TEST_F(RewardsTest, TheBakeRefusesWhatPlayWouldOnlyLog) {
+    AddContent(R"(
+        object twice
+          RewardData
+            data
+              - postcard
+              - postcard
+        object noStandard
+          RewardData therapyRewards=xray
+        object stepTwice
+          RewardData
+            therapyRewards
+              - undef 4
+              - wash 5
+              - wash 6
+    )");
+    EXPECT_THAT(CheckAllContent(), testing::UnorderedElementsAre(HasSubstr("postcard is listed twice"),
+                                                                 HasSubstr("that of undef, is missing"),
+                                                                 HasSubstr("wash is listed twice")));
 }
 
 TEST(RewardInfo, GrowsWithEachRepetitionAndStopsAtTheLargestNumber) {
