@@ -25,6 +25,7 @@
 #include "progression/seasons/TimedIds.h"
 #include "store/IngameStore.h"
 #include "ui/UIManager.h"
+#include "ui/ingame/IngameUI.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/rewards/UIRewards.h"
 #include "world/rooms/Room.h"
@@ -308,12 +309,6 @@ void Game::AddStoreConnectible(IStoreConnectible* connectible) {
     storeConnectibles.push_back(connectible);
 }
 
-void Game::RemoveStoreConnectible(IStoreConnectible* connectible) {
-    std::erase(storeConnectibles, connectible);
-    if (lastStoreConnectible == connectible)
-        lastStoreConnectible = nullptr;
-}
-
 bool Game::GetItemData(const std::string& id, int& current, int& max) {
     current = -1;
     max = -1;
@@ -355,6 +350,7 @@ Asset<Sprite> Game::GetItemIcon(const std::string& id) {
 void Game::OnStoreClose() {
     for (IStoreConnectible* connectible : storeConnectibles)
         connectible->OnStoreClose();
+    IngameUI::OnStoreClose();
 }
 
 void Game::OnCurrenciesUpdated(int /*coins*/, int /*diamonds*/, bool save) {
