@@ -15,8 +15,12 @@
 namespace vetora {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::IsEmpty;
+using testing::Lt;
 using Answer = device::Permissions::Answer;
 
 /// Answers each request with the answers that the test has set, when the test says so.
@@ -53,6 +57,8 @@ protected:
         AddContent(R"(
             scene main
               object Clinic
+              each i from=1 to=11
+                object Room$i
             object startup
               Canvas
               QualitySetter progressBar=Bar objRequest=Popup activityIndicator=Busy mainScene=main
@@ -109,6 +115,7 @@ TEST_F(QualitySetterTest, AStoredQualityWinsOverMemory) {
 TEST_F(QualitySetterTest, ItLoadsTheMainSceneBehindTheBarAndAsksForNotificationsOnce) {
     const auto& bar = Open().GetObject().Find("Bar")->Require<Slider>();
     EXPECT_FALSE(PopupShown());
+    EXPECT_EQ(Application::TargetFrameRate(), 20) << "every third refresh while the scene is built";
     std::vector<float> progress;
     for (int frame = 0; frame < 30 && !Loaded(); ++frame) {
         Frames(1);
@@ -116,8 +123,10 @@ TEST_F(QualitySetterTest, ItLoadsTheMainSceneBehindTheBarAndAsksForNotifications
             progress.push_back(bar.Value());
     }
     ASSERT_TRUE(Loaded());
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(progress.front(), 0);
+    EXPECT_THAT(progress, Contains(AllOf(Gt(0.F), Lt(1.F))));
     EXPECT_THAT(permissions.requested, ElementsAre(ElementsAre("android.permission.POST_NOTIFICATIONS")));
     EXPECT_EQ(preferences.GetInt("pushNotifications"), 1);
     EXPECT_EQ(preferences.GetInt("savegame15"), 1);
