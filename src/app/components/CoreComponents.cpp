@@ -9,6 +9,7 @@
 #include "core/player/PlayerData.h"
 #include "core/rewards/RewardData.h"
 #include "core/session/Game.h"
+#include "core/startup/QualitySetter.h"
 #include "core/time/Timer.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -20,6 +21,8 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<MusicPlayer>("MusicPlayer");
     registry.Add<PlaySoundOnAwake>("PlaySoundOnAwake");
     registry.Add<RewardData>("RewardData");
+    registry.Add<QualitySetter>("QualitySetter");
+    registry.AddAction("OnPopup", &QualitySetter::OnPopup);
     registry.Add<SoundPlayer>("SoundPlayer");
     registry.Add<Timer>("Timer");
     registry.Add<News>("News");

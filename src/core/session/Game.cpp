@@ -24,9 +24,10 @@
 #include "progression/lexicon/Lexicon.h"
 #include "progression/seasons/TimedIds.h"
 #include "store/IngameStore.h"
-#include "ui/screens/UIManager.h"
+#include "ui/ingame/IngameUI.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/rewards/UIRewards.h"
+#include "ui/screens/UIManager.h"
 #include "world/rooms/Room.h"
 
 #include <algorithm>
@@ -313,12 +314,6 @@ void Game::AddStoreConnectible(IStoreConnectible* connectible) {
     storeConnectibles.push_back(connectible);
 }
 
-void Game::RemoveStoreConnectible(IStoreConnectible* connectible) {
-    std::erase(storeConnectibles, connectible);
-    if (lastStoreConnectible == connectible)
-        lastStoreConnectible = nullptr;
-}
-
 bool Game::GetItemData(const std::string& id, int& current, int& max) {
     current = -1;
     max = -1;
@@ -340,7 +335,8 @@ void Game::OnPurchase(const PurchaseData& data) {
         return;
     if (Options::playSounds && data.purchase())
         SoundPlayer::Play(SoundType::buy);
-    Dispatch([&](IStoreConnectible& receiver) { return receiver.OnPurchase(data.id(), data.amount(), !data.purchase()); });
+    Dispatch(
+        [&](IStoreConnectible& receiver) { return receiver.OnPurchase(data.id(), data.amount(), !data.purchase()); });
     if (!data.currency().empty())
         Save(true);
 }
@@ -360,6 +356,7 @@ Asset<Sprite> Game::GetItemIcon(const std::string& id) {
 void Game::OnStoreClose() {
     for (IStoreConnectible* connectible : storeConnectibles)
         connectible->OnStoreClose();
+    IngameUI::OnStoreClose();
 }
 
 void Game::OnCurrenciesUpdated(int /*coins*/, int /*diamonds*/, bool save) {

@@ -78,7 +78,6 @@ public:
     /// Initialises each singleton and gives it its slot; a second one for a slot is refused.
     template <class Globals>
     static void InitGlobals(const Globals& array);
-    static void InitGlobal(IGlobal& global);
 
     static void SetQuality(QualityLevel newQuality, bool manually);
     static QualityLevel ParseQuality(const std::string& name);
@@ -87,7 +86,6 @@ public:
     static AnimalData* currentAnimal();
 
     static void AddStoreConnectible(IStoreConnectible* connectible);
-    static void RemoveStoreConnectible(IStoreConnectible* connectible);
     static Asset<Sprite> GetItemIcon(const std::string& id);
     static void OnUnlock(const std::string& id);
     static void CollectReward(const RewardInfo& reward, int repetition, Vec2 position);
@@ -109,6 +107,7 @@ private:
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 
+    static void InitGlobal(IGlobal& global);
     static Ref<IGlobal>& Slot(GlobalID id) { return globals.at(static_cast<std::size_t>(id)); }
     /// Asks the receiver that answered last first, then the others in the order in which they came.
     template <class Handles>

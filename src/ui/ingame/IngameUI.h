@@ -23,6 +23,7 @@ public:
         return false;
     }
     static bool OnBack() { return false; }
+    static void OnStoreClose() {}
 };
 
 } // namespace vetora

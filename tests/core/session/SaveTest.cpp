@@ -205,6 +205,41 @@ TEST_F(SaveTest, CurrencyChangesFlushAtMostOnceASecond) {
     EXPECT_EQ(preferences.flushes, flushes + 1);
 }
 
+/// A singleton that lets a broken record escape, as one that skips the record pattern would.
+class Fragile final : public IGlobal {
+public:
+    void Init() override {}
+    void SetSaveData(const std::string& data, int /*version*/) override {
+        if (!data.empty())
+            throw XmlError("unexpected end of record");
+    }
+};
+
+TEST_F(SessionTest, ASingletonThatFailsToLoadLeavesTheLaterSlotsTheEmptyRecord) {
+    registry.Add<Fragile>("Fragile");
+    BuildGame(R"(
+        object game
+          Game globalObject=Globals
+          object Globals
+            object Player
+              Keeper id=playerData
+            Fragile id=quests
+            object Report
+              Keeper id=report
+    )");
+    const std::string text = ToXml(std::vector<std::string>(19, ToXml(KeeperSaveData{3, "saved"})));
+    preferences.SetString("save_data", text);
+    preferences.SetInt("save_version", 2);
+    Calls();
+    const LogCapture log;
+    Game::StartPlaying(false);
+    EXPECT_THAT(log.warnings, ElementsAre("Game.Load(): exception: unexpected end of record"));
+    EXPECT_THAT(Calls(), ElementsAre("Player SetSaveData 2", "Report SetSaveData 2 empty", "Player Finished",
+                                     "Report Finished"));
+    EXPECT_EQ(Get("Player").record.count, 3);
+    EXPECT_EQ(preferences.GetString("save_data_damaged"), text);
+}
+
 class SaveInFilesTest : public SessionTest {
 protected:
     SaveInFilesTest() {
