@@ -1,20 +1,11 @@
 #pragma once
 
-#include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
+#include "store/purchases/NotificationDataset.h"
 
-#include <string>
 #include <vector>
 
-namespace vetora {
-
-/// A reminder of a timed store offer.
-struct NotificationDataset {
-    std::string id;
-    std::string title;
-    std::string text;
-    DateTime dateTime;
-};
+namespace vetora::Store {
 
 /// How the store's items are presented.
 class StoreItemPresentationInfos final : public Component {
@@ -25,4 +16,4 @@ public:
     std::vector<NotificationDataset> GetNotificationData() const { return {}; }
 };
 
-} // namespace vetora
+} // namespace vetora::Store

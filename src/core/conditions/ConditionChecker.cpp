@@ -1,7 +1,7 @@
 #include "core/conditions/ConditionChecker.h"
 
 #include "core/patients/AnimalFactory.h"
-#include "core/session/PlayerData.h"
+#include "core/player/PlayerData.h"
 #include "engine/base/Log.h"
 #include "progression/quests/QuestSystem.h"
 #include "progression/seasons/SeasonManager.h"

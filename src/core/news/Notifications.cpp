@@ -28,8 +28,9 @@ void Notifications::SetNotifications() {
         Register(BoxTimer::instance->GetNotificationData("loot"));
     if (WheelTimer::instance)
         Register(WheelTimer::instance->GetNotificationData(wheelID));
+    using Store::StoreItemPresentationInfos;
     if (StoreItemPresentationInfos::instance)
-        for (const NotificationDataset& offer : StoreItemPresentationInfos::instance->GetNotificationData())
+        for (const Store::NotificationDataset& offer : StoreItemPresentationInfos::instance->GetNotificationData())
             NotificationManager::SetNotification(offer.id, offer.title, offer.text, offer.dateTime, offer.id,
                                                  TimeSpan::Max());
     NotificationManager::SetAfterLastNotification(reminderID, LocaManager::GetString("NOTIFICATION_INACTIVITY_TITLE"),

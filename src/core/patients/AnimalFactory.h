@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <string>
 
 namespace vetora {
 
@@ -18,6 +19,9 @@ struct AnimalTypeInfo {
 class AnimalFactory final : public Component {
 public:
     static inline Ref<AnimalFactory> instance;
+
+    /// The species last offered as a preview.
+    static inline std::string lastUnpurchasedStoreId;
 
     /// By certificate; none where there is no such species.
     std::array<const AnimalTypeInfo*, IndexOf(AnimalCertificate::COUNT)> animalInfos{};

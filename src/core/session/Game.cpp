@@ -1,6 +1,6 @@
 #include "core/session/Game.h"
 
-#include "core/animals/AnimalFactory.h"
+#include "core/patients/AnimalFactory.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/news/News.h"
 #include "core/news/RateMyApp.h"

@@ -1,6 +1,6 @@
 #include "core/conditions/ConditionChecker.h"
 #include "core/patients/AnimalFactory.h"
-#include "core/session/PlayerData.h"
+#include "core/player/PlayerData.h"
 #include "engine/scene/Object.h"
 #include "progression/quests/QuestSystem.h"
 #include "progression/seasons/SeasonManager.h"

@@ -1,4 +1,4 @@
-#include "core/animals/AnimalFactory.h"
+#include "core/patients/AnimalFactory.h"
 #include "core/news/News.h"
 #include "core/news/RateMyApp.h"
 #include "core/session/SessionTest.h"
