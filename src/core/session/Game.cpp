@@ -1,9 +1,9 @@
 #include "core/session/Game.h"
 
-#include "core/patients/AnimalFactory.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/news/News.h"
 #include "core/news/RateMyApp.h"
+#include "core/patients/AnimalFactory.h"
 #include "core/rewards/RewardInfo.h"
 #include "core/session/SaveDocument.h"
 #include "core/time/Timer.h"

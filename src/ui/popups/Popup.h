@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Image.h"
 #include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "ui/popups/PopupType.h"
 
 #include <string>
 #include <vector>
 
 namespace vetora {
-
 
 /// One window of the popup queue. Kinds without code of their own use it as it is.
 class Popup : public Component {

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "ui/popups/Popup.h"
 #include "engine/base/Ref.h"
 #include "engine/content/Asset.h"
 #include "engine/ui/Sprite.h"
 #include "ui/popups/OnPopupButtonDelegate.h"
+#include "ui/popups/Popup.h"
 
 #include <string>
 #include <vector>
 
 namespace vetora {
-
 
 /// One request in the popup queue.
 struct PopupCall {

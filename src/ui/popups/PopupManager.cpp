@@ -87,8 +87,10 @@ void PopupManager::OnButton(const std::string& id) {
         return;
     }
     ClosePopupRetval result = ClosePopupRetval::std_;
-    static constexpr std::pair<std::string_view, PopupRetval> answers[] = {
-        {"close", PopupRetval::undef}, {"yes", PopupRetval::yes}, {"no", PopupRetval::no}, {"later", PopupRetval::later}};
+    static constexpr std::pair<std::string_view, PopupRetval> answers[] = {{"close", PopupRetval::undef},
+                                                                           {"yes", PopupRetval::yes},
+                                                                           {"no", PopupRetval::no},
+                                                                           {"later", PopupRetval::later}};
     // The callback may queue more, so the head is taken by value.
     const OnPopupButtonDelegate callback = popupsToShow.front().callback;
     if (callback)

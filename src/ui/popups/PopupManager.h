@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/popups/Popup.h"
 #include "ui/popups/OnPopupButtonDelegate.h"
+#include "ui/popups/Popup.h"
 #include "ui/popups/PopupCall.h"
 #include "ui/screens/UIGroup.h"
 

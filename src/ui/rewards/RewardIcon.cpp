@@ -1,7 +1,7 @@
 #include "ui/rewards/RewardIcon.h"
 
-#include "core/player/PlayerData.h"
 #include "core/items/Inventory.h"
+#include "core/player/PlayerData.h"
 #include "core/session/Game.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"

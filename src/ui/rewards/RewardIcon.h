@@ -1,17 +1,16 @@
 #pragma once
 
-#include "engine/ui/Image.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Math.h"
 #include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "ui/rewards/FlyingObjectType.h"
 
 #include <string>
 
 namespace vetora {
-
 
 /// One flying reward: it waits, grows, flies to its counter (coins, experience and diamonds only), shrinks and goes.
 /// Its animator has the trigger "start" and the bool "fly".

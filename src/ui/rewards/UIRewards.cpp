@@ -235,7 +235,7 @@ void UIRewards::OnAnimationDone(const Animator& animator, bool /*visible*/) {
     for (const Ref<RewardIcon>& icon : instance->objects)
         if (icon && icon->CheckAnimator(animator)) {
             icon->state = icon->HasFlyState() && icon->state != RewardIcon::State::shrink ? RewardIcon::State::fly
-                                                                                            : RewardIcon::State::waitEnd;
+                                                                                          : RewardIcon::State::waitEnd;
             return;
         }
 }

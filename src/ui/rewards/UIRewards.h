@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/rewards/RewardIcon.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Event.h"
@@ -8,6 +7,7 @@
 #include "engine/content/Asset.h"
 #include "engine/ui/Sprite.h"
 #include "ui/rewards/FlyingObjectType.h"
+#include "ui/rewards/RewardIcon.h"
 #include "ui/screens/UIGroup.h"
 
 #include <array>
@@ -73,8 +73,7 @@ private:
     void OnDestroyed() override;
     void OnFrame() override;
 
-    void Spawn(FlyingObjectType type, const std::string& id, const Asset<Sprite>& icon, int count, int value,
-               Vec2 pos);
+    void Spawn(FlyingObjectType type, const std::string& id, const Asset<Sprite>& icon, int count, int value, Vec2 pos);
     RewardIcon* Instantiate(FlyingObjectType type);
     static Vec2 GetTarget(FlyingObjectType type);
     bool OnTheWay(FlyingObjectType type) const;

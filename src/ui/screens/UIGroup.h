@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/animation/Animator.h"
 #include "core/session/IGlobal.h"
+#include "engine/animation/Animator.h"
 #include "ui/screens/IAnimEventsListener.h"
 #include "ui/screens/UIStateID.h"
 
 #include <string>
 
 namespace vetora {
-
 
 /// A panel of the interface with its own show and hide animation. The state machine shows and hides it; its animator
 /// reports back, with the bools "show" and "hide_instant" and the states "hidden", "visible" and "visible2".

@@ -225,12 +225,11 @@ bool UIManager::IsTransitionActive() {
 }
 
 bool UIManager::OnBack() {
-    const bool consumed = IsTransitionActive() || (AdManager::Instance && AdManager::Instance->ShowingVideo()) || CrossPromo::OnBackButton() ||
-                          PopupManager::OnBack() || IngameStoreUI::OnBack() ||
+    const bool consumed = IsTransitionActive() || (AdManager::Instance && AdManager::Instance->ShowingVideo()) ||
+                          CrossPromo::OnBackButton() || PopupManager::OnBack() || IngameStoreUI::OnBack() ||
                           (currentState == UIStateID::decoMode && DecoMode::OnBack()) || MinigameUI::OnBack() ||
                           MinigameManager::OnBack() || Clipboard::OnBack() || Report::OnBack() ||
-                          Switchable::OnBack() || WheelOfFortune::OnBack() || DecoRoom::OnBack() ||
-                          IngameUI::OnBack();
+                          Switchable::OnBack() || WheelOfFortune::OnBack() || DecoRoom::OnBack() || IngameUI::OnBack();
     if (consumed)
         return true;
     if (currentState == UIStateID::start) {

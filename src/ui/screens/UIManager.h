@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/popups/PopupManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Rect.h"
-#include "engine/ui/Image.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "store/catalogue/CurrencyType.h"
 #include "ui/popups/OnPopupButtonDelegate.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupType.h"
 #include "ui/screens/OverlayType.h"
 #include "ui/screens/UIStateData.h"
@@ -68,8 +68,7 @@ public:
     void SetState(UIStateID state, UIStateStyle style);
     static bool IsTransitionActive();
     bool OnBack();
-    void ShowStore(const std::string& view, const std::string& itemId, const std::string& category,
-                   UIStateStyle style);
+    void ShowStore(const std::string& view, const std::string& itemId, const std::string& category, UIStateStyle style);
     void ShowStore(Store::CurrencyType currency);
     static bool IsStoreOpened();
     void ShowReport(const std::string& tab);

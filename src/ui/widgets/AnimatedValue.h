@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
 
 namespace vetora {
-
 
 /// A counter that stretches up and back when it grows, changing its number at the peak. It runs while enabled.
 class AnimatedValue final : public Component {

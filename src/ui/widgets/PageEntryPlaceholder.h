@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/ui/Rect.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Ref.h"
 #include "engine/content/Asset.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Rect.h"
 
 namespace vetora {
-
 
 /// One slot of a page: where an entry goes, and what it is made from.
 struct PageEntryPlaceholder {

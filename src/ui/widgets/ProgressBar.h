@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Image.h"
-#include "engine/scene/Component.h"
 
 namespace vetora {
-
 
 /// A filled bar with its fraction written on it.
 class ProgressBar final : public Component {

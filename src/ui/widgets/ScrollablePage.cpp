@@ -82,8 +82,7 @@ void ScrollablePage::Init() {
                 info.placeholder->GetObject().Destroy();
         if (transContent && transViewport) {
             const float viewport = transViewport->Size().x;
-            const float contentWidth =
-                (width + gap) * cols * 3 - gap + (viewport - (width * cols + gap * (cols - 1)));
+            const float contentWidth = (width + gap) * cols * 3 - gap + (viewport - (width * cols + gap * (cols - 1)));
             transContent->SetSize({contentWidth, transContent->Size().y});
         }
     }
@@ -211,9 +210,8 @@ void ScrollablePage::OnPreviousPage() {
 Object* ScrollablePage::GetEntry(int index) const {
     if (entries.empty() || index < 0 || index >= numEntriesPerPage())
         return nullptr;
-    const auto slot = static_cast<std::size_t>(std::ssize(entries) > numEntriesPerPage()
-                                                   ? numEntriesPerPage() + index
-                                                   : index);
+    const auto slot =
+        static_cast<std::size_t>(std::ssize(entries) > numEntriesPerPage() ? numEntriesPerPage() + index : index);
     return slot < entries.size() && entries[slot] ? &entries[slot]->GetObject() : nullptr;
 }
 

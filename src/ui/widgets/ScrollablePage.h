@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/widgets/ScrollNavigationBar.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Rect.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/widgets/PageEntryPlaceholder.h"
+#include "ui/widgets/ScrollNavigationBar.h"
 
 #include <functional>
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/ui/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
 namespace vetora {
-
 
 /// One tab of a `Tabs` row, with a badge for what is new behind it.
 class Tab final : public Component {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "ui/widgets/Tab.h"
 #include "engine/scene/Component.h"
+#include "ui/widgets/Tab.h"
 
 #include <functional>
 #include <string>
 
 namespace vetora {
-
 
 /// A row of tabs made at run time from one template.
 class Tabs final : public Component {

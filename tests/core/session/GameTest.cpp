@@ -1,6 +1,6 @@
-#include "core/patients/AnimalFactory.h"
 #include "core/news/News.h"
 #include "core/news/RateMyApp.h"
+#include "core/patients/AnimalFactory.h"
 #include "core/session/SessionTest.h"
 #include "core/time/Timer.h"
 #include "engine/input/Input.h"
