@@ -4,7 +4,7 @@
 namespace vetora {
 
 void DeclareComponentOrder(ComponentRegistry& registry) {
-    const std::vector<std::string_view> first{"Date", "LocaManager", "FontManager", "NotificationManager"};
+    const std::vector<std::string_view> first{"Date", "LocaManager", "FontManager", "NotificationManager", "Game"};
     const std::vector<std::string_view> last{};
     registry.SetOrder(first, last);
 }

@@ -8,6 +8,9 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterEngineComponents(registry);
     RegisterPlatformComponents(registry);
     RegisterCoreComponents(registry);
+    RegisterScreenComponents(registry);
+    RegisterProgressionComponents(registry);
+    RegisterStoreComponents(registry);
     RegisterInterfaceComponents(registry);
     RegisterLawnComponents(registry);
     DeclareComponentOrder(registry);

@@ -10,6 +10,9 @@ void RegisterAllComponents(ComponentRegistry& registry);
 // The pieces of the above: one for each folder of the game, so that a change recompiles only its own.
 void RegisterPlatformComponents(ComponentRegistry& registry);
 void RegisterCoreComponents(ComponentRegistry& registry);
+void RegisterScreenComponents(ComponentRegistry& registry);
+void RegisterProgressionComponents(ComponentRegistry& registry);
+void RegisterStoreComponents(ComponentRegistry& registry);
 void RegisterInterfaceComponents(ComponentRegistry& registry);
 void RegisterLawnComponents(ComponentRegistry& registry);
 void DeclareComponentOrder(ComponentRegistry& registry);

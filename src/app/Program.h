@@ -13,7 +13,7 @@ public:
 
         device::DeviceOptions device;
         Engine::Settings engine;
-        std::string scene = "lawn/lawn";
+        std::string scene = "startup/startup";
     };
 
     /// Throws `std::runtime_error` with a message for the player.

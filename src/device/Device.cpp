@@ -14,7 +14,9 @@
 #include "device/desktop/FileNotifications.h"
 #include "device/desktop/FilePreferences.h"
 #include "device/desktop/GrantedPermissions.h"
+#include "device/desktop/ReviewStandIn.h"
 #include "device/desktop/SystemClock.h"
+#include "device/desktop/TestStore.h"
 #include "device/desktop/ThisComputer.h"
 
 namespace vetora::device {
@@ -47,8 +49,10 @@ struct Device::Services {
     std::unique_ptr<Links> links;
     CurlHttp http;
     GrantedPermissions permissions;
+    ReviewStandIn review;
     FileNotifications notifications{folder.Path() + "/notifications.jsonl"};
     FileAnalytics analytics{folder.Path() + "/analytics.jsonl"};
+    TestStore billing{files};
 };
 
 Device::Device(const DeviceOptions& options) : services(std::make_unique<Services>(options)) {}
@@ -62,6 +66,8 @@ void Device::Step(float seconds) {
         services->virtualClock->Advance(TimeSpan::FromSeconds(seconds));
     services->http.Step();
     services->permissions.Step();
+    services->billing.Step();
+    services->review.Step();
 }
 
 void Device::Flush() {

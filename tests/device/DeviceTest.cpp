@@ -1,12 +1,14 @@
 #include "device/Device.h"
 
 #include "device/Analytics.h"
+#include "device/Billing.h"
 #include "device/Files.h"
 #include "device/Links.h"
 #include "device/Locale.h"
 #include "device/Notifications.h"
 #include "device/Permissions.h"
 #include "device/Preferences.h"
+#include "device/Review.h"
 #include "device/Settings.h"
 #include "device/VirtualClock.h"
 #include "device/desktop/Journal.h"
@@ -23,6 +25,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class DeviceTest : public testing::Test {
 protected:
@@ -51,6 +54,38 @@ TEST_F(DeviceTest, AStepMovesTheVirtualClockAndAnswersRequests) {
     EXPECT_THAT(answers, ElementsAre(Permissions::Answer::granted));
     EXPECT_EQ(Clock::Get().UtcNow(), DateTime(2024, 3, 5, 0, 0, 2));
     EXPECT_EQ(Clock::Get().Now(), DateTime(2024, 3, 4, 21, 0, 2));
+}
+
+TEST_F(DeviceTest, ItsTestStoreAlwaysInitialisesInAStep) {
+    struct Starts final : Billing::Listener {
+        int count = 0;
+        void OnInitialized(const std::vector<Billing::Product>&) override { ++count; }
+        void OnInitializeFailed(Billing::InitializationFailureReason) override {}
+        void ProcessPurchase(const Billing::Product&) override {}
+        void OnPurchaseFailed(const Billing::Product&, Billing::PurchaseFailureReason) override {}
+    } starts;
+    LogCapture log;
+    Device device(options);
+    Billing::Get().Initialize({{"coins", "coins_sku", Billing::ProductType::consumable}}, starts);
+    EXPECT_EQ(starts.count, 0);
+    device.Step(0);
+    EXPECT_EQ(starts.count, 1);
+}
+
+TEST_F(DeviceTest, TheReviewFlowReportsSuccessInALaterFrame) {
+    Device device(options);
+    std::vector<std::string> steps;
+    Review::Get().RequestReviewInfo([&](const Review::Answer& info) {
+        steps.push_back(info.success ? "info" : "no info");
+        Review::Get().LaunchReviewFlow(info.detail, [&](const Review::Answer& result) {
+            steps.push_back(result.success ? "reviewed" : "failed");
+        });
+    });
+    EXPECT_THAT(steps, IsEmpty());
+    device.Step(0);
+    EXPECT_THAT(steps, ElementsAre("info"));
+    device.Step(0);
+    EXPECT_THAT(steps, ElementsAre("info", "reviewed"));
 }
 
 TEST_F(DeviceTest, FilesCannotLeaveTheDataFolder) {

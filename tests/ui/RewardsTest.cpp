@@ -12,6 +12,7 @@
 namespace vetora {
 namespace {
 
+using Store::IngameStore;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -22,8 +23,8 @@ protected:
     void SetUp() override {
         Options::playSounds = true;
         IngameStore::coins = IngameStore::diamonds = 0;
-        PlayerData::playerXP = 0;
         IngameStore::OnCurrenciesUpdated.Join(&listener, [this](int, int, bool save) { saves.push_back(save); });
+        Build("object player\n  PlayerData");
         Build("object ui\n  instance ui/rewards/rewards");
         UIRewards::instance->Init();
         // The counters sit in the top corners; rewards start from the middle.
@@ -108,7 +109,7 @@ TEST_F(Rewards, AmountsAreSplitIntoABoundedNumberOfIcons) {
         Run(4);
     }
     EXPECT_EQ(IngameStore::coins, 170);
-    EXPECT_EQ(PlayerData::playerXP, 45);
+    EXPECT_EQ(PlayerData::playerXP(), 45);
 }
 
 TEST_F(Rewards, ASecondBurstStartsAfterTheLastWaitingIcon) {
@@ -128,11 +129,11 @@ TEST_F(Rewards, CollectingAllCreditsOnceWithoutSaving) {
     Run(.6F);
     UIRewards::CollectAll();
     EXPECT_EQ(IngameStore::coins, 4);
-    EXPECT_EQ(PlayerData::playerXP, 2);
+    EXPECT_EQ(PlayerData::playerXP(), 2);
     EXPECT_THAT(saves, ElementsAre(false, false));
     Run(4);
     EXPECT_EQ(IngameStore::coins, 4);
-    EXPECT_EQ(PlayerData::playerXP, 2);
+    EXPECT_EQ(PlayerData::playerXP(), 2);
     EXPECT_EQ(saves.size(), 2U);
     EXPECT_TRUE(UIRewards::isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Screen.h"
 #include "platform/services/DeepLinkChecker.h"
+#include "support/AnalyticsCapture.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 #include "ui/screens/OverlaySwitcher.h"
@@ -96,6 +97,7 @@ protected:
 
     Input input;
     device::DeepLinks links{""};
+    AnalyticsCapture analytics;
 };
 
 TEST_F(Screens, AStandardSwitchShowsTheNewGroupsOnlyOnceTheOldOnesHaveHidden) {
@@ -195,6 +197,8 @@ TEST_F(Screens, TheWayBackToTheStartMenuRunsBehindTheOverlay) {
     Run(.5F);
     EXPECT_EQ(UIManager::currentState, UIStateID::undef);
     EXPECT_FALSE(Group("Menu").uiShow());
+    ASSERT_FALSE(analytics.sent.empty());
+    EXPECT_EQ(analytics.sent.back().name, "Stopplaying");
     Run(1);
     EXPECT_EQ(UIManager::currentState, UIStateID::start);
     EXPECT_TRUE(Group("Menu").uiShow());

@@ -15,6 +15,7 @@
 namespace vetora {
 namespace {
 
+using Store::IngameStore;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 

@@ -47,7 +47,8 @@ public:
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const;
     TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(ticks - other.ticks); }
-    auto operator<=>(const DateTime&) const = default;
+    // clang-tidy 14 takes the defaulted comparison for a literal 0 standing for a pointer.
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     std::int64_t ticks = 0;

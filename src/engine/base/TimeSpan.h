@@ -44,7 +44,8 @@ public:
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;
     TimeSpan operator-() const { return Zero() - *this; }
-    auto operator<=>(const TimeSpan&) const = default;
+    // clang-tidy 14 takes the defaulted comparison for a literal 0 standing for a pointer.
+    auto operator<=>(const TimeSpan&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks(ticks) {}

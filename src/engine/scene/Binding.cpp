@@ -18,7 +18,7 @@ Binding::Binding(Object& origin, std::string_view text) {
     Object& first = hasTarget ? FindLinked(origin, text.substr(0, dot)) : origin;
     for (Object* object = &first; object; object = hasTarget ? nullptr : object->Parent())
         for (const auto& component : object->Components())
-            if (const ActionType* offered = ComponentRegistry::Get().FindAction(*component, name)) {
+            if (const OfferedAction* offered = ComponentRegistry::Get().FindAction(*component, name)) {
                 offered->checkArgument(argument);
                 action = offered;
                 target = component.get();

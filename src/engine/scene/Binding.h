@@ -4,7 +4,7 @@
 
 namespace vetora {
 
-struct ActionType;
+struct OfferedAction;
 
 /// A call that content sets up, such as what a button does: `Target.Action(argument)`. The argument is optional, and
 /// without a target the nearest object upwards that offers the action gets it. Actions are declared in the
@@ -22,7 +22,7 @@ private:
     friend class FieldTypeOf<Binding>;
 
     Ref<Component> target;
-    const ActionType* action = nullptr;
+    const OfferedAction* action = nullptr;
     std::string argument;
 };
 

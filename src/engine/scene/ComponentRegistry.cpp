@@ -26,8 +26,8 @@ const ComponentType* ComponentRegistry::FindType(const std::type_info& type) con
     return found == typesByClass.end() ? nullptr : found->second;
 }
 
-const ActionType* ComponentRegistry::FindAction(const Component& component, std::string_view name) const {
-    for (const ActionType& action : actions)
+const OfferedAction* ComponentRegistry::FindAction(const Component& component, std::string_view name) const {
+    for (const OfferedAction& action : actions)
         if (action.name == name && action.isOfferedBy(component))
             return &action;
     return nullptr;

@@ -24,7 +24,7 @@ struct ComponentType {
     int order = 0;
 };
 
-struct ActionType {
+struct OfferedAction {
     std::string name;
     bool (*isOfferedBy)(const Component&);
     /// Throws `ParseError` for an argument that does not fit.
@@ -86,7 +86,7 @@ public:
 
     const ComponentType* FindType(std::string_view name) const;
     const ComponentType* FindType(const std::type_info& type) const;
-    const ActionType* FindAction(const Component& component, std::string_view name) const;
+    const OfferedAction* FindAction(const Component& component, std::string_view name) const;
     BehaviourMaker FindBehaviour(std::string_view name) const;
     const std::map<std::string, AssetLoader>& AssetKinds() const { return assetKinds; }
 
@@ -101,7 +101,7 @@ private:
     std::map<std::string, ComponentType, std::less<>> types;
     std::map<std::type_index, const ComponentType*> typesByClass;
     /// A list, because bindings point into it.
-    std::list<ActionType> actions;
+    std::list<OfferedAction> actions;
     std::map<std::string, BehaviourMaker, std::less<>> behaviours;
     std::map<std::string, AssetLoader> assetKinds;
 };

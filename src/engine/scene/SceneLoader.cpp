@@ -61,6 +61,7 @@ void SceneLoader::Step() {
     current = step->name;
     step->builder.MoveIntoWorld();
     Resources::Get().ReleaseUnused();
+    onLoaded.Raise(current);
 }
 
 } // namespace vetora

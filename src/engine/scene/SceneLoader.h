@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Service.h"
 
 #include <memory>
@@ -12,6 +13,9 @@ class SceneLoader : public Service<SceneLoader> {
 public:
     SceneLoader();
     ~SceneLoader();
+
+    /// Raised with the scene's name once its objects are in the world, before their first frame.
+    Event<const std::string&> onLoaded;
 
     /// Starts building the scene, a piece each frame, while the present one goes on. With `hold`, the finished scene
     /// waits until `Release`. Throws if there is no such scene.

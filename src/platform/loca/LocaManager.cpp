@@ -55,7 +55,8 @@ void LocaManager::Start(const std::string& locale) {
 }
 
 void LocaManager::SetLocale(const std::string& locale) {
-    const std::string requested = locale;
+    // A copy, because `locale` may be `activeLocale` itself, which the search below changes.
+    const std::string requested = locale; // NOLINT(performance-unnecessary-copy-initialization)
     const auto fileName = [] { return std::string(baseFileName) + activeLocale; };
     activeLocale = requested;
     while (!Resources::Get().Exists(fileName(), fileKind)) {

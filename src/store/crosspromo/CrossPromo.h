@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+
 namespace vetora {
 
-/// The cross-promotion screen. Until it exists it is never open.
-class CrossPromo {
+/// The banners of other games.
+class CrossPromo : public Component {
 public:
+    static inline Event<> onButtonClick;
+
     static bool OnBackButton() { return false; }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/CurrencyType.h"
+#include "store/catalogue/CurrencyType.h"
 #include "ui/screens/UIGroup.h"
 
 #include <string>
@@ -14,7 +14,7 @@ public:
 
     static bool OnBack() { return false; }
     void ShowView(const std::string& /*view*/, const std::string& /*itemId*/, const std::string& /*category*/) {}
-    void ShowCurrency(CurrencyType /*currency*/) {}
+    void ShowCurrency(Store::CurrencyType /*currency*/) {}
 };
 
 } // namespace vetora

@@ -1,17 +1,29 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "progression/events/EventButtonType.h"
 
 namespace vetora {
 
 /// The in-game screen. Until it exists its counters sit at the screen's origin and it takes no back key.
 class IngameUI {
 public:
+    /// Raised for every tapped event button.
+    static inline Event<EventButtonType> actionOnEventButton;
+
     static inline Vec2 targetCoins{};
     static inline Vec2 targetXp{};
     static inline Vec2 targetDiamonds{};
 
+    /// Whether the tapped event button has done its work and leaves the bar. Until the screen's features exist, none
+    /// has anything to open.
+    static bool OnEventButton(EventButtonType type) {
+        actionOnEventButton.Raise(type);
+        return false;
+    }
     static bool OnBack() { return false; }
+    static void OnStoreClose() {}
 };
 
 } // namespace vetora

@@ -1,14 +1,14 @@
 #include "ui/popups/PopupAnimalSpecialGuest.h"
 
-#include "core/species/AnimalFactory.h"
+#include "core/patients/AnimalFactory.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Machine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Object.h"
 #include "platform/loca/LocaManager.h"
-#include "store/presentation/StoreItemPresentationInfos.h"
-#include "store/presentation/StoreStudio.h"
+#include "store/StoreItemPresentationInfos.h"
+#include "store/StoreStudio.h"
 #include "ui/popups/PopupManager.h"
 
 #include <charconv>
@@ -30,15 +30,15 @@ void PopupAnimalSpecialGuest::Init(const std::vector<std::string>& newTexts,
                                    const std::vector<Asset<Sprite>>& /*sprites*/) {
     storeID = newTexts.empty() ? std::string() : newTexts[0];
     const int variation = ReadVariation(newTexts);
-    const ItemPresentationInfo* found = nullptr;
-    if (const StoreItemPresentationInfos* infos = StoreItemPresentationInfos::instance.Get())
+    const Store::ItemPresentationInfo* found = nullptr;
+    if (const Store::StoreItemPresentationInfos* infos = Store::StoreItemPresentationInfos::instance.Get())
         if (const auto entry = infos->itemDict.find(storeID); entry != infos->itemDict.end())
             found = &entry->second;
     if (!found) {
         Log::Error("PopupAnimalSpecialGuest: unknown store id \"{} \"", storeID);
         return;
     }
-    const ItemPresentationInfo& info = *found;
+    const Store::ItemPresentationInfo& info = *found;
     const AnimalCertificate certificate = AnimalFactory::GetCertificateByID(storeID);
     const std::string name = LocaManager::GetString(AnimalFactory::GetCertificateLocaID(certificate));
     if (description)
@@ -56,11 +56,11 @@ void PopupAnimalSpecialGuest::Init(const std::vector<std::string>& newTexts,
         animator->SetBool("purchased", false);
     }
     if (renderImage)
-        renderImage->SetTexture(StoreStudio::StartSession(animal, info.studioSet, "preview"));
+        renderImage->SetTexture(Store::StoreStudio::StartSession(animal, info.studioSet, "preview"));
 }
 
 void PopupAnimalSpecialGuest::OnClose() {
-    StoreStudio::StopSession();
+    Store::StoreStudio::StopSession();
     Popup::OnClose();
 }
 

@@ -61,10 +61,10 @@ bool RewardIcon::Collect(bool save) {
     if (collected)
         return false;
     switch (type) {
-    case FlyingObjectType::coin: IngameStore::AddCoins(rewardValue, save); break;
+    case FlyingObjectType::coin: Store::IngameStore::AddCoins(rewardValue, save); break;
     case FlyingObjectType::xp: PlayerData::AddXP(rewardValue); break;
     case FlyingObjectType::item: Inventory::AddItem(id, 1); break;
-    case FlyingObjectType::diamond: IngameStore::AddDiamonds(rewardValue, save); break;
+    case FlyingObjectType::diamond: Store::IngameStore::AddDiamonds(rewardValue, save); break;
     case FlyingObjectType::unlock: Game::OnUnlock(id); break;
     case FlyingObjectType::decoItem: DecoManager::AddItemAndPresent(id); break;
     default: break;

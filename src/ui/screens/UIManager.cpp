@@ -268,7 +268,7 @@ void UIManager::ShowStore(const std::string& view, const std::string& itemId, co
     OnShowStore.Raise();
 }
 
-void UIManager::ShowStore(CurrencyType currency) {
+void UIManager::ShowStore(Store::CurrencyType currency) {
     if (nextState != UIStateID::store) {
         Log::Info("ShowStore: {}", NameOf(nextState));
         OnShowStore.Raise();

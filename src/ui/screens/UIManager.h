@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
-#include "store/CurrencyType.h"
+#include "store/catalogue/CurrencyType.h"
 #include "ui/popups/OnPopupButtonDelegate.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupType.h"
@@ -69,7 +69,7 @@ public:
     static bool IsTransitionActive();
     bool OnBack();
     void ShowStore(const std::string& view, const std::string& itemId, const std::string& category, UIStateStyle style);
-    void ShowStore(CurrencyType currency);
+    void ShowStore(Store::CurrencyType currency);
     static bool IsStoreOpened();
     void ShowReport(const std::string& tab);
     void ShowPopup(PopupType type, const std::string& text, OnPopupButtonDelegate callback);

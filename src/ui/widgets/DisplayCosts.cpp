@@ -18,9 +18,9 @@ void DisplayCosts::SetCosts(int price, FlyingObjectType priceCurrency) {
 void DisplayCosts::UpdateLook() const {
     std::int64_t balance = 0;
     if (currency == FlyingObjectType::coin)
-        balance = IngameStore::coins;
+        balance = Store::IngameStore::coins;
     else if (currency == FlyingObjectType::diamond)
-        balance = IngameStore::diamonds;
+        balance = Store::IngameStore::diamonds;
     else
         return;
     if (objAvailable)

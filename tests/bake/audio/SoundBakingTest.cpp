@@ -6,9 +6,13 @@
 #include "engine/base/Files.h"
 #include "engine/content/Outline.h"
 #include "engine/content/Resources.h"
+#include "support/Folders.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <numbers>
 
 namespace vetora {
 namespace {
@@ -21,6 +25,51 @@ Samples Decode(VorbisReader& reader, float seconds, bool loop = false) {
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<float>(raw[i]) / INT16_MAX;
     return samples;
+}
+
+/// The loudest 0.4 seconds as a loudness meter of the broadcasters' standard hears them: a shelf that lifts the
+/// presence, a cut below the lowest bass, and the channels' energies added up. It shares no code with the bake.
+float MomentaryLoudness(const Samples& samples, int channels) {
+    struct Biquad {
+        double b0, b1, b2, a1, a2;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double Step(double x) {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = std::exchange(x1, x);
+            y2 = std::exchange(y1, y);
+            return y;
+        }
+    };
+    const auto shelf = [] {
+        const double k = std::tan(std::numbers::pi * 1681.974450955533 / sampleRate);
+        const double q = 0.7071752369554196;
+        const double vh = std::pow(10, 3.999843853973347 / 20);
+        const double vb = std::pow(vh, 0.4996667741545416);
+        const double a0 = 1 + k / q + k * k;
+        return Biquad{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                      2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    };
+    const auto highPass = [] {
+        const double k = std::tan(std::numbers::pi * 38.13547087602444 / sampleRate);
+        const double q = 0.5003270373238773;
+        const double a0 = 1 + k / q + k * k;
+        return Biquad{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    };
+    std::vector<std::pair<Biquad, Biquad>> filters(channels, {shelf(), highPass()});
+    const std::size_t window = SampleCount(0.4F);
+    std::vector<double> energy(samples.size() / channels + window);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        auto& [first, second] = filters[i % channels];
+        const double heard = second.Step(first.Step(samples[i]));
+        energy[i / channels] += heard * heard;
+    }
+    double sum = 0;
+    double most = 1e-12;
+    for (std::size_t i = 0; i < energy.size(); ++i) {
+        sum += energy[i] - (i >= window ? energy[i - window] : 0);
+        most = std::max(most, sum);
+    }
+    return static_cast<float>(-0.691 + 10 * std::log10(most / static_cast<double>(window)));
 }
 
 int CountCycles(const Samples& samples, float from, float to) {
@@ -91,6 +140,32 @@ TEST(BakedSounds, AreEvenlyLoudNeverClipAndEndInSilence) {
             EXPECT_NEAR(samples.back(), 0, 0.005F);
         }
     }
+}
+
+TEST(BakedSounds, EffectsSoundAsLoudAsTheirRecipesAskWhateverTheirLengthOrMaking) {
+    std::map<std::string, float> asked;
+    const std::string recipes = ProjectFolder() + "/content/audio/effects/effects.vet";
+    for (const Node& recipe : ParseOutline(ReadFile(recipes), recipes))
+        if (recipe.keyword == "sound")
+            asked[recipe.Value(0)] = recipe.Get("loudness", 0.F);
+
+    Resources resources(ProgramFolder() + "/content");
+    std::map<std::string, float> heard;
+    for (const std::string& name : resources.List("audio/effects", Sound::assetKind)) {
+        VorbisReader reader(resources.Load<Sound>(name)->Encoded());
+        const std::string effect = name.substr(name.rfind('/') + 1);
+        heard[effect] = MomentaryLoudness(Decode(reader, reader.Seconds() + 1), reader.Channels()) - asked[effect];
+    }
+    ASSERT_GE(heard.size(), 20U);
+    std::vector<float> levels;
+    levels.reserve(heard.size());
+    for (const auto& [effect, level] : heard)
+        levels.push_back(level);
+    std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);
+    const float median = levels[levels.size() / 2];
+    for (const auto& [effect, level] : heard)
+        EXPECT_NEAR(level, median, 1.5F) << effect;
+    EXPECT_NEAR(median, effectLoudness, 2);
 }
 
 TEST(BakedSounds, TunesLoopWithoutAClickOrAGap) {

@@ -25,19 +25,24 @@ float Peak(const Samples& samples) {
 }
 
 float Loudness(const Samples& samples, int channels) {
+    // The ear weighs the presence above 1.7 kHz four decibels higher.
+    const float presence = FromDecibels(4) - 1;
+    std::vector<AudioFilter> shelves(channels);
     std::vector<AudioFilter> filters(channels);
-    std::vector<float> window(SampleCount(0.1) * channels);
+    const std::size_t frames = SampleCount(0.4);
+    std::vector<float> window(frames * channels);
     double energy = 0;
     double most = 1e-12;
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const float heard = filters[i % channels].Step(samples[i], 120).high;
+        const float bright = samples[i] + presence * shelves[i % channels].Step(samples[i], 1700).high;
+        const float heard = filters[i % channels].Step(bright, 120).high;
         float& slot = window[i % window.size()];
         energy -= slot;
         slot = heard * heard;
         energy += slot;
         most = std::max(most, energy);
     }
-    return static_cast<float>(10 * std::log10(most / static_cast<double>(window.size())));
+    return static_cast<float>(10 * std::log10(most / static_cast<double>(frames)));
 }
 
 void SetLoudness(Samples& samples, int channels, float loudness) {

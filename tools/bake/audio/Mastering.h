@@ -5,11 +5,13 @@
 namespace vetora {
 
 /// What `Loudness` says of a baked sound, unless its source asks for a difference.
-constexpr float effectLoudness = -19;
-constexpr float musicLoudness = -18;
+constexpr float effectLoudness = -21;
+constexpr float musicLoudness = -19.5F;
 
 float Peak(const Samples& samples);
-/// Decibels below full scale of the loudest tenth of a second, not counting the depths that a small loudspeaker lacks.
+/// Decibels below full scale of the loudest 0.4 seconds as they are heard: with the channels added up, the presence
+/// lifted and without the depths that a small loudspeaker lacks. Over that span a short click is as much softer than
+/// a held chord as it sounds.
 float Loudness(const Samples& samples, int channels);
 /// Peaks are rounded off well below full scale, which leaves room for the encoder and for sounds that overlap.
 void SetLoudness(Samples& samples, int channels, float loudness);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vetora {
+
+class CrossPromo;
+
+/// Configures the cross-promotion module for this game.
+class CrossPromoWrapper : public Component {
+public:
+    void Init(CrossPromo* /*crossPromoObject*/) {}
+};
+
+} // namespace vetora

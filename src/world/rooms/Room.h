@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vetora {
+
+class AnimalData;
+
+/// A room of the clinic.
+class Room : public Component {
+public:
+    /// The room the player is in; none in the clinic overview.
+    static inline Ref<Room> selected;
+
+    /// The patient in the room, or none.
+    AnimalData* animal = nullptr;
+
+    virtual void OnLeave() {}
+};
+
+} // namespace vetora

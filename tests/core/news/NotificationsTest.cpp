@@ -1,0 +1,58 @@
+#include "core/news/Notifications.h"
+
+#include "app/Components.h"
+#include "device/Notifications.h"
+#include "device/VirtualClock.h"
+#include "engine/scene/Template.h"
+#include "support/SceneTest.h"
+
+namespace vetora {
+namespace {
+
+using testing::IsEmpty;
+
+/// Keeps what is scheduled.
+class ScheduledNotifications final : public device::Notifications {
+public:
+    void RegisterChannel(const device::NotificationChannel& /*channel*/) override {}
+    void Schedule(const device::Notification& notification) override { scheduled.push_back(notification); }
+    void CancelAll() override { scheduled.clear(); }
+
+    std::vector<device::Notification> scheduled;
+};
+
+class NotificationsTest : public SceneTest {
+protected:
+    NotificationsTest() : SceneTest(true) {
+        RegisterPlatformComponents(registry);
+        RegisterCoreComponents(registry);
+    }
+
+    const DateTime now = DateTime(2026, 3, 14, 9, 30, 0);
+    device::VirtualClock clock{now};
+    ScheduledNotifications device;
+};
+
+TEST_F(NotificationsTest, TheReminderComesSoLongAfterTheLastNotificationWhenTheGamePauses) {
+    Build(R"(
+        object game
+          instance loca/services
+          NotificationManager
+          instance core/notifications
+    )");
+    Step();
+    EXPECT_THAT(device.scheduled, IsEmpty());
+
+    world.Pause(true);
+    ASSERT_EQ(device.scheduled.size(), 1);
+    const device::Notification& reminder = device.scheduled[0];
+    EXPECT_EQ(reminder.title, "Your patients miss you!");
+    EXPECT_EQ(reminder.text, "The animals in your clinic are waiting for you. Come and see how they are!");
+    EXPECT_EQ(reminder.fireTime, now + TimeSpan::FromDays(3));
+
+    world.Pause(false);
+    EXPECT_THAT(device.scheduled, IsEmpty());
+}
+
+} // namespace
+} // namespace vetora
