@@ -12,7 +12,7 @@
 namespace vetora {
 namespace {
 
-constexpr std::string_view bug = R"(sculpt bug triangles=900 texture=256
+constexpr std::string_view bug = R"(sculpt bug triangles=900 texture=256 markers=false
   colors fur=#f00 mark=#00f
   bone body 0,.5,0
   bone leg .2,.4,0 parent=body

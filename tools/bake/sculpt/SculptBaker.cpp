@@ -3,6 +3,7 @@
 #include "bake/BakeTask.h"
 #include "bake/sculpt/Atlas.h"
 #include "bake/sculpt/Details.h"
+#include "bake/sculpt/Markers.h"
 
 namespace vetora {
 namespace {
@@ -46,7 +47,7 @@ Asset<Texture> WriteTexture(BakeTask& task, const std::string& name, const Pictu
 
 void BakeSculpture(BakeTask& task) {
     const Node& source = task.Source();
-    source.AllowOnly({"triangles", "texture"});
+    source.AllowOnly({"triangles", "texture", "markers"});
     const int side = source.Get("texture", 1024);
     if (side < 64 || side > 2048)
         source.Fail("a texture's side runs from 64 to 2048");
@@ -54,6 +55,8 @@ void BakeSculpture(BakeTask& task) {
     const Atlas atlas(WrapWithinBudget(sculpture, source), side);
 
     ModelData bare{.nodes = NodesOf(sculpture), .materials = {{"coat"}}, .meshes = {atlas.Mesh()}};
+    if (source.Get("markers", true))
+        std::ranges::move(MarkersOf(sculpture, source), std::back_inserter(bare.nodes));
     for (const Painting& overlay : sculpture.overlays) {
         // Filtering mixes in the colour of clear texels, so they take that of the paint.
         const Color clear = overlay.palette[overlay.paints.empty() ? 0 : overlay.paints[0].colors[0]].WithAlpha(0);
