@@ -14,7 +14,8 @@ public:
 
     /// The hide with texture coordinates, its vertices doubled along the cuts.
     const ModelMesh& Mesh() const { return mesh; }
-    Picture Draw(Color background, const std::function<Color(Vec3 point, int shell)>& colorAt) const;
+    /// Every `step`th texel across and down, for a picture of a `step`th of the side.
+    Picture Draw(Color background, const std::function<Color(Vec3 point, int shell)>& colorAt, int step = 1) const;
 
 private:
     struct Texel {

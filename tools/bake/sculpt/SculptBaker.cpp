@@ -9,6 +9,7 @@ namespace vetora {
 namespace {
 
 constexpr float cellsAlongBody = 150;
+constexpr int overlayStep = 2;
 
 std::vector<ModelNode> NodesOf(const Sculpture& sculpture) {
     std::vector<ModelNode> nodes;
@@ -60,8 +61,9 @@ void BakeSculpture(BakeTask& task) {
     for (const Painting& overlay : sculpture.overlays) {
         // Filtering mixes in the colour of clear texels, so they take that of the paint.
         const Color clear = overlay.palette[overlay.paints.empty() ? 0 : overlay.paints[0].colors[0]].WithAlpha(0);
-        const Picture picture =
-            atlas.Draw(clear, [&](Vec3 point, int shell) { return Painted(clear, point, shell, overlay); });
+        // Symptoms are blotches, which a quarter of the coat's texels draw as well.
+        const Picture picture = atlas.Draw(
+            clear, [&](Vec3 point, int shell) { return Painted(clear, point, shell, overlay); }, overlayStep);
         bare.overlays.push_back({overlay.name, WriteTexture(task, task.Name() + "_overlay_" + overlay.name, picture)});
     }
     for (const Painting& look : sculpture.looks) {
