@@ -67,7 +67,7 @@ private:
 void Transfer(auto& model, auto& file) {
     file.Count(model.nodes);
     for (auto& node : model.nodes)
-        file(node.name, node.parent, node.position, node.rotation, node.scale);
+        file(node.name, node.parent, node.position, node.rotation, node.scale, node.shown);
     file.Count(model.materials);
     for (auto& [name, look, eye] : model.materials) {
         file(name, eye, look.color, look.texture, look.textureOffset, look.textureScale, look.overlay, look.gloss);

@@ -35,6 +35,8 @@ struct ModelNode {
     Vec3 position{};
     Quat rotation = noRotation;
     Vec3 scale{1};
+    /// False for a part that stays hidden until the game switches its object on, such as a bandage.
+    bool shown = true;
 };
 
 struct ModelMaterial {

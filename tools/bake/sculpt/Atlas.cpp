@@ -119,6 +119,7 @@ Atlas::Atlas(const Hide& hide, int side) : side(side), mesh{.skinned = true} {
             for (std::size_t i = 3 * triangle; i < 3 * triangle + 3; ++i) {
                 const auto [copy, isNew] = copies.try_emplace(hide.mesh.indices[i], mesh.vertices.size());
                 if (isNew) {
+                    shells.push_back(hide.shells[copy->first]);
                     ModelVertex& vertex = mesh.vertices.emplace_back(hide.mesh.vertices[copy->first]);
                     vertex.uv =
                         (piece.place + (piece.Flatten(vertex.position) - piece.extent.min) * texelsPerUnit) / width;

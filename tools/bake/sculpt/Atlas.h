@@ -14,6 +14,8 @@ public:
 
     /// The hide with texture coordinates, its vertices doubled along the cuts.
     const ModelMesh& Mesh() const { return mesh; }
+    /// The shell of each of the mesh's vertices.
+    const std::vector<int>& Shells() const { return shells; }
     /// Every `step`th texel across and down, for a picture of a `step`th of the side.
     Picture Draw(Color background, const std::function<Color(Vec3 point, int shell)>& colorAt, int step = 1) const;
 
@@ -29,6 +31,7 @@ private:
 
     int side;
     ModelMesh mesh;
+    std::vector<int> shells;
     std::vector<Texel> texels;
 };
 

@@ -52,6 +52,8 @@ std::optional<Hit> Cast(const Sculpture& sculpture, const Ray& ray) {
     std::optional<Hit> best;
     float nearest = 0;
     for (const Shell& shell : sculpture.shells) {
+        if (shell.symptom)
+            continue;
         const std::optional<Vec3> point = shell.Cast(ray);
         if (!point || (best && glm::distance(*point, ray.origin) >= nearest))
             continue;
@@ -92,7 +94,8 @@ Hit Find(const Sculpture& sculpture, const Search& search, const Node& source) {
 float DepthBelow(const Sculpture& sculpture, const Hit& hit) {
     float depth = 0.01F;
     const auto inside = [&](Vec3 point) {
-        return std::ranges::any_of(sculpture.shells, [&](const Shell& shell) { return shell.Distance(point) < 0; });
+        return std::ranges::any_of(sculpture.shells,
+                                   [&](const Shell& shell) { return !shell.symptom && shell.Distance(point) < 0; });
     };
     while (depth < 0.5F && inside(hit.point - hit.normal * depth))
         depth += 0.01F;

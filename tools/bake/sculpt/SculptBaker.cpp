@@ -5,6 +5,8 @@
 #include "bake/sculpt/Details.h"
 #include "bake/sculpt/Markers.h"
 
+#include <map>
+
 namespace vetora {
 namespace {
 
@@ -18,6 +20,29 @@ std::vector<ModelNode> NodesOf(const Sculpture& sculpture) {
         nodes.push_back({bone.name, bone.parent, bone.joint - origin});
     }
     return nodes;
+}
+
+/// The atlas's mesh, with each symptom's shell split off onto a hidden node of its own.
+void AddMeshes(const Sculpture& sculpture, const Atlas& atlas, ModelData& model) {
+    std::vector<int> meshOfShell(sculpture.shells.size(), 0);
+    model.meshes.push_back({.skinned = true});
+    for (std::size_t shell = 0; shell < sculpture.shells.size(); ++shell)
+        if (sculpture.shells[shell].symptom) {
+            meshOfShell[shell] = static_cast<int>(model.meshes.size());
+            model.meshes.push_back({.node = static_cast<int>(model.nodes.size()), .skinned = true});
+            model.nodes.push_back({.name = sculpture.shells[shell].name, .shown = false});
+        }
+    const ModelMesh& whole = atlas.Mesh();
+    std::vector<std::map<std::uint32_t, std::uint32_t>> copies(model.meshes.size());
+    for (std::size_t i = 0; i < whole.indices.size(); ++i) {
+        const std::uint32_t index = whole.indices[i];
+        const auto mesh = static_cast<std::size_t>(meshOfShell[atlas.Shells()[whole.indices[i / 3 * 3]]]);
+        ModelMesh& part = model.meshes[mesh];
+        const auto [copy, isNew] = copies[mesh].try_emplace(index, part.vertices.size());
+        if (isNew)
+            part.vertices.push_back(whole.vertices[index]);
+        part.indices.push_back(copy->second);
+    }
 }
 
 Hide WrapWithinBudget(const Sculpture& sculpture, const Node& source) {
@@ -55,9 +80,10 @@ void BakeSculpture(BakeTask& task) {
     const Sculpture sculpture = Sculpture::Read(source);
     const Atlas atlas(WrapWithinBudget(sculpture, source), side);
 
-    ModelData bare{.nodes = NodesOf(sculpture), .materials = {{"coat"}}, .meshes = {atlas.Mesh()}};
+    ModelData bare{.nodes = NodesOf(sculpture), .materials = {{"coat"}}};
     if (source.Get("markers", true))
         std::ranges::move(MarkersOf(sculpture, source), std::back_inserter(bare.nodes));
+    AddMeshes(sculpture, atlas, bare);
     for (const Painting& overlay : sculpture.overlays) {
         // Filtering mixes in the colour of clear texels, so they take that of the paint.
         const Color clear = overlay.palette[overlay.paints.empty() ? 0 : overlay.paints[0].colors[0]].WithAlpha(0);
