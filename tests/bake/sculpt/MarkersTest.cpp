@@ -3,6 +3,7 @@
 #include "bake/Bakery.h"
 #include "bake/sculpt/SculptBaker.h"
 #include "engine/base/Files.h"
+#include "engine/render/Texture.h"
 #include "support/Folders.h"
 #include "support/TempFolder.h"
 
@@ -113,7 +114,7 @@ protected:
         for (const char* plan : {"rig", "plans"})
             WriteFile(project / ("content/animals/" + std::string(plan) + ".vet"),
                       ReadFile(ProjectFolder() + "/content/animals/" + plan + ".vet"));
-        WriteFile(project / "content/pup.vet", "import animals/plans\nsculpt pup triangles=3000 texture=128\n"
+        WriteFile(project / "content/pup.vet", "import animals/plans\nsculpt pup triangles=3000 texture=512\n"
                                                "  colors fur=#fa0\n" +
                                                    lines);
         return Bakery(project.Path(), project / "out", {{"sculpt", BakeSculpture}})
@@ -134,6 +135,10 @@ TEST_F(AnimalBake, RefusesAnAnimalThatLacksAPlaceForAMarker) {
     for (const auto& [lines, reason] : faults)
         EXPECT_THAT(Bake(lines), testing::ElementsAre(testing::HasSubstr(reason))) << lines;
     EXPECT_THAT(Bake(head + ears), testing::IsEmpty());
+    // Its icon shows the pup in the middle, on a clear background.
+    const auto icon = Resources(project / "out").Load<Texture>("pup_icon");
+    EXPECT_EQ(icon->Pixels().At(0, 0).a, 0);
+    EXPECT_EQ(icon->Pixels().At(icon->Size().x / 2, icon->Size().y / 2).a, 255);
 }
 
 } // namespace

@@ -116,11 +116,16 @@ TEST_F(Sculpting, PutsASymptomOnAHiddenNodeInALayerThatHugsTheBody) {
 
 TEST_F(Sculpting, RefusesBadContentWithItsLine) {
     const std::map<std::string, std::string> faults{
-        {"ball tail fur body .1", "no bone 'tail'"},      {"ball body pink body .1", "no colour 'pink'"},
-        {"ball body fur body 0", "size must be above 0"}, {"ball body fur 0,900,0 .1", "too far away"},
-        {"eye mark 0,2 .05", "misses the body"},          {"tube leg,body fur leg .1 body .1", "one for each span"},
-        {"tube leg fur leg .1 leg .1", "must differ"},    {"bone body 0,0,0", "already is a bone"},
-        {"paint mark body .1 on=hat", "no shell 'hat'"},  {"cube body fur body .1", "no 'cube'"},
+        {"ball tail fur body .1", "no bone 'tail'"},
+        {"ball body pink body .1", "no colour 'pink'"},
+        {"ball body fur body 0", "size must be above 0"},
+        {"ball body fur 0,900,0 .1", "too far away"},
+        {"eye mark 0,2 .05", "misses the body"},
+        {"tube leg,body fur leg .1 body .1", "one for each span"},
+        {"tube leg fur leg .1 leg .1", "must differ"},
+        {"bone body 0,0,0", "already is a bone"},
+        {"paint mark body .1 on=hat", "no shell 'hat'"},
+        {"cube body fur body .1", "no 'cube'"},
         {"layer body fur body .1 thickness=.1", "in a shell of its own"},
     };
     for (const auto& [line, reason] : faults)

@@ -3,8 +3,10 @@
 #include "bake/BakeTask.h"
 #include "bake/sculpt/Atlas.h"
 #include "bake/sculpt/Details.h"
+#include "bake/sculpt/Icon.h"
 #include "bake/sculpt/Markers.h"
 
+#include <algorithm>
 #include <map>
 
 namespace vetora {
@@ -12,6 +14,7 @@ namespace {
 
 constexpr float cellsAlongBody = 150;
 constexpr int overlayStep = 2;
+constexpr int iconSide = 256;
 
 std::vector<ModelNode> NodesOf(const Sculpture& sculpture) {
     std::vector<ModelNode> nodes;
@@ -43,6 +46,16 @@ void AddMeshes(const Sculpture& sculpture, const Atlas& atlas, ModelData& model)
             part.vertices.push_back(whole.vertices[index]);
         part.indices.push_back(copy->second);
     }
+}
+
+/// Whether a point may lie under any of the painting's paints: an overlay covers little of a body.
+bool MayBePainted(const Painting& painting, Vec3 point) {
+    return std::ranges::any_of(painting.paints, [&](const Paint& paint) {
+        const float reach = std::max({paint.region.radii.x, paint.region.radii.y, paint.region.radii.z}) + paint.soft;
+        const Vec3 centre = paint.region.center;
+        return glm::distance(point, centre) <= reach ||
+               (paint.mirrored && glm::distance(point, Mirrored(centre)) <= reach);
+    });
 }
 
 Hide WrapWithinBudget(const Sculpture& sculpture, const Node& source) {
@@ -89,7 +102,11 @@ void BakeSculpture(BakeTask& task) {
         const Color clear = overlay.palette[overlay.paints.empty() ? 0 : overlay.paints[0].colors[0]].WithAlpha(0);
         // Symptoms are blotches, which a quarter of the coat's texels draw as well.
         const Picture picture = atlas.Draw(
-            clear, [&](Vec3 point, int shell) { return Painted(clear, point, shell, overlay); }, overlayStep);
+            clear,
+            [&](Vec3 point, int shell) {
+                return MayBePainted(overlay, point) ? Painted(clear, point, shell, overlay) : clear;
+            },
+            overlayStep);
         bare.overlays.push_back({overlay.name, WriteTexture(task, task.Name() + "_overlay_" + overlay.name, picture)});
     }
     for (const Painting& look : sculpture.looks) {
@@ -99,6 +116,9 @@ void BakeSculpture(BakeTask& task) {
         ModelData model = bare;
         model.materials[0].material.texture = WriteTexture(task, name + "_coat", coat);
         AddDetails(sculpture, look, model);
+        model.UpdateBounds();
+        if (source.Get("markers", true))
+            WriteTexture(task, name + "_icon", DrawIcon(model, coat, iconSide));
         task.Write(name, std::string(ModelData::assetKind), model.Pack());
     }
 }

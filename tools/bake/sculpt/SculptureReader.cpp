@@ -43,11 +43,10 @@ public:
         if (sculpture.Body().shapes.empty())
             source.Fail("a sculpture needs at least one shape");
         // Layers lie on the whole body, whatever comes after them.
-        const auto body = std::make_shared<const Shell>(sculpture.Body());
         for (Shell& shell : sculpture.shells)
             for (Shape& shape : shell.shapes)
                 if (shape.kind == Shape::Kind::layer)
-                    shape.under = body;
+                    shape.under = std::make_shared<const Shell>(BodyNear(shape));
         // These build on the finished coat, wherever they stand.
         for (const Node& line : source.children) {
             if (line.keyword == "look")
@@ -74,6 +73,26 @@ private:
             AddStrand(line);
         else if (line.keyword != "look" && line.keyword != "overlay")
             line.Fail("a sculpture has no '" + line.keyword + "'");
+    }
+
+    /// The body's shapes that can reach into a layer, which is all that it needs to know of the body.
+    Shell BodyNear(const Shape& layer) const {
+        const float margin = std::max({layer.oval.radii.x, layer.oval.radii.y, layer.oval.radii.z}) + layer.radius.x;
+        Shell near{.name = "body"};
+        bool kept = false;
+        for (const Shape& shape : sculpture.Body().shapes) {
+            const float apart = glm::distance(shape.oval.center, layer.oval.center) - shape.Reach() - shape.blend;
+            if (apart > margin + 0.05F) {
+                kept = false;
+                continue;
+            }
+            near.shapes.push_back(shape);
+            near.shapes.back().continues = shape.continues && kept;
+            kept = true;
+        }
+        if (near.shapes.empty())
+            near.shapes.push_back(sculpture.Body().shapes.front());
+        return near;
     }
 
     void AddColors(const Node& line) {
