@@ -113,6 +113,16 @@ ModelNode Camera(std::string name, Vec3 target, Vec3 from) {
 
 } // namespace
 
+void CheckSymptoms(const Sculpture& sculpture, const Node& source) {
+    for (const std::string_view name : symptomShells)
+        if (std::ranges::none_of(sculpture.shells,
+                                 [&](const Shell& shell) { return shell.symptom && shell.name == name; }))
+            source.Fail("an animal needs the symptom '" + std::string(name) + "'");
+    for (const std::string_view name : symptomOverlays)
+        if (std::ranges::none_of(sculpture.overlays, [&](const Painting& overlay) { return overlay.name == name; }))
+            source.Fail("an animal needs the overlay '" + std::string(name) + "'");
+}
+
 std::vector<ModelNode> MarkersOf(const Sculpture& sculpture, const Node& source) {
     std::vector<ModelNode> nodes;
     std::vector<ModelNode> docks;

@@ -94,8 +94,10 @@ void BakeSculpture(BakeTask& task) {
     const Atlas atlas(WrapWithinBudget(sculpture, source), side);
 
     ModelData bare{.nodes = NodesOf(sculpture), .materials = {{"coat"}}};
-    if (source.Get("markers", true))
+    if (source.Get("markers", true)) {
+        CheckSymptoms(sculpture, source);
         std::ranges::move(MarkersOf(sculpture, source), std::back_inserter(bare.nodes));
+    }
     AddMeshes(sculpture, atlas, bare);
     for (const Painting& overlay : sculpture.overlays) {
         // Filtering mixes in the colour of clear texels, so they take that of the paint.
