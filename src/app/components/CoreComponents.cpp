@@ -3,6 +3,9 @@
 #include "core/audio/PlaySoundOnAwake.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/balancing/Balancing.h"
+#include "core/body/AnimalObject.h"
+#include "core/body/AnimalObjects.h"
+#include "core/body/ExaminationAreas.h"
 #include "core/news/News.h"
 #include "core/news/Notifications.h"
 #include "core/news/RateMyApp.h"
@@ -16,7 +19,10 @@
 namespace vetora {
 
 void RegisterCoreComponents(ComponentRegistry& registry) {
+    registry.Add<AnimalObject>("AnimalObject");
+    registry.Add<AnimalObjects>("AnimalObjects");
     registry.Add<Balancing>("Balancing");
+    registry.Add<ExaminationAreas>("ExaminationAreas");
     registry.Add<Game>("Game");
     registry.Add<MusicPlayer>("MusicPlayer");
     registry.Add<PlaySoundOnAwake>("PlaySoundOnAwake");
