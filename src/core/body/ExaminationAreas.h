@@ -18,6 +18,7 @@ public:
 
     VETORA_FIELDS(Component, areas, active)
 
+public:
     void SetActive(bool on) { active = on; }
     int NumAreas() const { return static_cast<int>(areas.size()); }
     AnimalObjects* Objects() const { return objects.Get(); }
