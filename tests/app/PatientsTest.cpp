@@ -1,4 +1,5 @@
 #include "app/Components.h"
+#include "core/body/AnimalObjects.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Template.h"
@@ -22,6 +23,8 @@ TEST_F(Patients, EveryLookHasItsTouchesCamerasAndOrbit) {
         SCOPED_TRACE(name);
         // At rest, as the bake left it: the close-up cameras stay where they are while the bones move.
         Object& patient = resources.Load<Template>(name)->Instantiate();
+        // Its markers switch their touches on until the examination areas start; only one is wanted at a time.
+        patient.Require<AnimalObjects>().EnableAllColliders(false);
         for (const char* spot :
              {"back", "ear", "chest", "stomach", "mouth", "nose", "leg_fore", "leg_hind", "stroke", "animal", "head"}) {
             Object* touch = patient.Find(std::string("spot_") + spot);
