@@ -3,6 +3,9 @@
 #include "core/audio/PlaySoundOnAwake.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/balancing/Balancing.h"
+#include "core/movement/AnimalAnimEvent.h"
+#include "core/movement/AnimalMover.h"
+#include "core/movement/AnimalSoundPlayer.h"
 #include "core/news/News.h"
 #include "core/news/Notifications.h"
 #include "core/news/RateMyApp.h"
@@ -16,6 +19,9 @@
 namespace vetora {
 
 void RegisterCoreComponents(ComponentRegistry& registry) {
+    registry.Add<AnimalMover>("AnimalMover");
+    registry.AddBehaviour<AnimalAnimEvent>("AnimalAnimEvent");
+    registry.Add<AnimalSoundPlayer>("AnimalSoundPlayer");
     registry.Add<Balancing>("Balancing");
     registry.Add<Game>("Game");
     registry.Add<MusicPlayer>("MusicPlayer");

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "world/rooms/Room.h"
+
+namespace vetora {
+
+/// A patient's inpatient box, with its flap to the run outside.
+class AnimalBox : public Room {
+public:
+    /// The outside spot, moved to a new point of the run; none without one.
+    AnimalTarget* GetOutsideTarget(Vec3 posOld);
+};
+
+} // namespace vetora
