@@ -14,15 +14,35 @@ AnimalTarget* Room::GetTarget(AnimalTargetType type) {
     return nullptr;
 }
 
-AnimalTarget* Room::GetRandomTarget(Vec3 /*pos*/) {
+namespace {
+
+std::vector<AnimalTarget*> RestingSpots(const Object& room) {
     std::vector<AnimalTarget*> spots;
-    for (AnimalTarget* target : GetObject().GetAllBelow<AnimalTarget>(Search::all))
+    for (AnimalTarget* target : room.GetAllBelow<AnimalTarget>(Search::all))
         if (target->type >= AnimalTargetType::std && target->type <= AnimalTargetType::idle &&
             target->type != AnimalTargetType::outside)
             spots.push_back(target);
+    return spots;
+}
+
+AnimalTarget* Pick(const std::vector<AnimalTarget*>& spots) {
     if (spots.empty())
         return nullptr;
     return spots[static_cast<std::size_t>(Random::Range(0, static_cast<int>(spots.size())))];
+}
+
+} // namespace
+
+AnimalTarget* Room::GetRandomTarget(Vec3 /*pos*/) {
+    return Pick(RestingSpots(GetObject()));
+}
+
+AnimalTarget* AnimalBox::GetRandomTarget(Vec3 /*pos*/) {
+    std::vector<AnimalTarget*> spots = RestingSpots(GetObject());
+    if (selected.Get() != this)
+        if (AnimalTarget* flap = GetTarget(AnimalTargetType::flap_inside))
+            spots.push_back(flap);
+    return Pick(spots);
 }
 
 bool Room::IsEquipmentFilled(RoomEquipmentType /*type*/) const {
