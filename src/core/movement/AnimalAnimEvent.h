@@ -14,7 +14,6 @@ public:
     VETORA_FIELDS(StateBehaviour, animEvent, animType)
 
 public:
-
     void OnEnter(Animator& animator, const StateInfo& state) override;
     void OnUpdate(Animator& animator, const StateInfo& state) override;
     void OnExit(Animator& animator, const StateInfo& state) override;

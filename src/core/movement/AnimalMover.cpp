@@ -130,8 +130,8 @@ void AnimalMover::Step(float dt) {
         else if (moveTime <= accelerationDuration)
             share = accWayRel * SmootherStep(moveTime / accelerationDuration);
         else
-            share = accWayRel + (1 - accWayRel) * (moveTime - accelerationDuration) /
-                                    (moveDurationSmooth - accelerationDuration);
+            share = accWayRel +
+                    (1 - accWayRel) * (moveTime - accelerationDuration) / (moveDurationSmooth - accelerationDuration);
         lastPos = curData.pos;
         curData.pos = startData.pos + (targetData.pos - startData.pos) * Clamp01(share);
     }
@@ -358,9 +358,7 @@ void AnimalMover::ChooseNextAction(bool arrived) {
         }
         break;
     case AnimalMode::inside:
-    case AnimalMode::minigame:
-        ChooseInside();
-        break;
+    case AnimalMode::minigame: ChooseInside(); break;
     }
 }
 
@@ -371,9 +369,8 @@ void AnimalMover::ChooseInside() {
         return;
     }
     if (room->roomType == RoomType::reception) {
-        IngameUI::ShowEventButton(animalData->purchased ? EventButtonType::newAnimal
-                                                        : EventButtonType::newAnimalUnpurchased,
-                                  1, true, false);
+        IngameUI::ShowEventButton(
+            animalData->purchased ? EventButtonType::newAnimal : EventButtonType::newAnimalUnpurchased, 1, true, false);
         SetState(AnimalState::idle);
         return;
     }
@@ -398,21 +395,15 @@ void AnimalMover::ChooseInside() {
         else
             SetState(Draw(1, 9) > actionCounter ? AnimalState::sleep : AnimalState::wakeup);
         break;
-    case AnimalTargetType::food:
-        eatOrDrink(RoomEquipmentType::food, AnimalState::eat);
-        break;
-    case AnimalTargetType::drink:
-        eatOrDrink(RoomEquipmentType::water, AnimalState::drink);
-        break;
+    case AnimalTargetType::food: eatOrDrink(RoomEquipmentType::food, AnimalState::eat); break;
+    case AnimalTargetType::drink: eatOrDrink(RoomEquipmentType::water, AnimalState::drink); break;
     case AnimalTargetType::idle:
         if (Draw(1, 9) > actionCounter)
             SetState(AnimalState::idle);
         else
             GotoRandom();
         break;
-    default:
-        GotoRandom();
-        break;
+    default: GotoRandom(); break;
     }
 }
 

@@ -20,7 +20,6 @@ public:
     VETORA_FIELDS(Component, clips)
 
 public:
-
     void Play(const Clip* clip, bool looped);
 
 private:

@@ -7,7 +7,6 @@
 
 namespace vetora {
 
-
 /// A patient. Until its record exists, it is the room it stands in and the box it owns.
 class AnimalData : public Component {
 public:

@@ -17,7 +17,6 @@ public:
     VETORA_FIELDS(Component, type)
 
 public:
-
     /// Gives `cam` this pose, field of view and aspect, if `type` is `none` or this one and there is a pattern.
     bool ApplyCamSettings(Camera& cam, PhotoPerspectiveType wanted) const;
     bool Is(PhotoPerspectiveType other) const { return type == other; }

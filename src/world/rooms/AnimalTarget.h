@@ -18,7 +18,6 @@ public:
     VETORA_FIELDS(Component, type, offset, ignoreOrientation)
 
 public:
-
     MoveData GetMoveData(Vec3 startPos) const;
 };
 

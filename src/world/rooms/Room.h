@@ -22,7 +22,6 @@ public:
     VETORA_FIELDS(Component, roomType)
 
 public:
-
     /// The patient in the room, or none.
     AnimalData* animal = nullptr;
 

@@ -73,7 +73,8 @@ protected:
                 AnimalTarget flap_outside
               object Outside at=0,0,8
                 AnimalTarget outside
-        )").Get<AnimalBox>();
+        )")
+                   .Get<AnimalBox>();
         Object& patient = Build(R"(
             object patient
               AnimalData
@@ -242,7 +243,8 @@ TEST_F(AnimalMoverTest, WhileThePlayerLooksOnAPatientOnlyIdlesButOneComingInGoes
             AnimalTarget flap_inside
           object Middle at=1,0,1
             AnimalTarget std
-    )").Get<AnimalBox>();
+    )")
+                           .Get<AnimalBox>();
     Room::selected = &reception;
     data->currentRoom = &reception;
     data->purchased = false;
@@ -333,7 +335,8 @@ protected:
                 AnimalTarget idle
               object Bed at=-1,0,0
                 AnimalTarget sleep
-        )").Get<AnimalBox>();
+        )")
+                   .Get<AnimalBox>();
         Object& patient = Build("object patient\n  Animator pet\n  AnimalData\n  AnimalMover");
         animator = patient.Get<Animator>();
         mover = patient.Get<AnimalMover>();
