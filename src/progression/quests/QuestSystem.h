@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/helpers/HelperType.h"
+#include "core/patients/AnimalCertificate.h"
 #include "engine/base/Enum.h"
 
 #include <map>
@@ -27,6 +29,10 @@ public:
         return found == completionCounts.end() ? -1 : found->second;
     }
     static bool OnAction(ActionType /*action*/, int /*value*/ = 1) { return false; }
+    static bool OnAction(ActionType /*action*/, HelperType /*helper*/) { return false; }
+    static bool OnAction(ActionType /*action*/, AnimalCertificate /*animal*/, const std::string& /*animalVariation*/) {
+        return false;
+    }
     static int GetQuestValue(std::string_view key, int defaultValue) {
         const auto found = questValues.find(key);
         return found == questValues.end() ? defaultValue : found->second;

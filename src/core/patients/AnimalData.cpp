@@ -1,0 +1,7 @@
+#include "core/patients/AnimalData.h"
+
+namespace vetora {
+
+void AnimalData::OnCreated() {}
+
+} // namespace vetora
