@@ -11,6 +11,9 @@ class Lexicon {
 public:
     /// Raised with the unlock id of a group that has just been completed.
     static inline Event<const std::string&> OnUnlock;
+
+    /// Until the entries exist, nothing is unlocked.
+    static void UnlockID(const std::string& /*id*/, bool /*fromSavegame*/) {}
 };
 
 } // namespace vetora
