@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/diseases/TherapyID.h"
 #include "engine/base/Ref.h"
 #include "minigames/IMinigame.h"
 
@@ -12,6 +13,8 @@ public:
     static inline Ref<IMinigame> activeGame;
 
     static bool OnBack() { return false; }
+    /// Starts the minigame of a therapy for the selected patient; none exists yet.
+    static void StartMinigame(TherapyID /*therapy*/) {}
 };
 
 } // namespace vetora
