@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/diseases/TherapyID.h"
 #include "engine/base/Ref.h"
 #include "minigames/IMinigame.h"
 
@@ -16,6 +17,8 @@ public:
     static bool IsMinigameActive() { return static_cast<bool>(activeGame); }
     /// A teleport takes the patient away: an unfinished game ends.
     static void OnTeleportFromMinigame() {}
+    /// Starts the minigame of a therapy for the selected patient; none exists yet.
+    static void StartMinigame(TherapyID /*therapy*/) {}
 };
 
 } // namespace vetora

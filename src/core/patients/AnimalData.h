@@ -7,6 +7,7 @@
 #include "core/patients/FeedingClass.h"
 #include "core/patients/ReportData.h"
 #include "engine/base/Math.h"
+#include "engine/content/Asset.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -22,12 +23,12 @@ class AnimalExtension;
 class AnimalMover;
 class AnimalObjects;
 class AnimalSoundPlayer;
+class AnimalTarget;
 class CamOrbitInfo;
 class ExaminationAreas;
 class Model;
 class Object;
 class Room;
-struct AnimalTarget;
 struct Item;
 enum class AnimalState : int;
 enum class DiseaseID : int;
@@ -98,8 +99,8 @@ public:
     void Init();
     void SetSaveData(const AnimalSaveData& data, std::span<const FeedingClass> diet);
 
-    void SetRoom(Room* room, const AnimalTarget* target);
-    void SetToTarget(const AnimalTarget* target);
+    void SetRoom(Room* room, AnimalTarget* target);
+    void SetToTarget(AnimalTarget* target);
     void OnPayerPresensChanged(bool present);
     bool IsOutsideBox() const;
 
@@ -120,7 +121,8 @@ public:
     void SetTrigger(MoverTigger trigger, bool set);
     void SetSpeed(float speedValue, float speedAnimator);
     void UpdateSymptoms();
-    void SetMaterial(const std::optional<Material>& material);
+    /// None changes nothing.
+    void SetMaterial(const Asset<Material>& material);
     bool SetSymptomMaterial(Symptom symptom);
     void SetExtensionActive(Symptom type, bool active);
     const ReportData& GetReportData();
@@ -139,6 +141,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnDestroyed() override;
 
     void Consume(float dt);
 
@@ -147,6 +150,8 @@ private:
     std::vector<Symptom> symptoms;
     std::vector<FeedingClass> diet;
     std::vector<Ref<AnimalExtension>> extensionList;
+    /// The shared symptom material in use, of which this is one user.
+    Asset<Material> currentMaterial;
     bool initialized = false;
 };
 

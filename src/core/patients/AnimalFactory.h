@@ -6,7 +6,7 @@
 #include "core/patients/AnimalTypeInfo.h"
 #include "core/session/IGlobal.h"
 #include "core/session/IStoreConnectible.h"
-#include "engine/render/Material.h"
+#include "core/diseases/DiseaseMaterial.h"
 
 #include <array>
 #include <map>
@@ -21,7 +21,6 @@ namespace vetora {
 class AnimalData;
 struct AnimalSaveData;
 class Object;
-enum class Symptom : int;
 enum class PhotoType : int;
 
 /// Knows the species that the clinic treats and brings new patients in: once a second of game time it decides
@@ -85,9 +84,9 @@ public:
     float GetTreatmillSpeed(AnimalCertificate certificate) const;
     bool IsAllowedOutside(AnimalCertificate certificate) const;
     /// The material for a patient's symptoms; none, after an error, when the species has none that fits.
-    std::optional<Material> GetMaterial(AnimalCertificate certificate, int variation, bool female,
+    Asset<Material> GetMaterial(AnimalCertificate certificate, int variation, bool female,
                                         std::span<const Symptom> symptoms) const;
-    std::optional<Material> GetMaterial(AnimalCertificate certificate, int variation, bool female,
+    Asset<Material> GetMaterial(AnimalCertificate certificate, int variation, bool female,
                                         Symptom symptom) const;
     int GetTotalAnimalCount(AnimalCertificate certificate) const;
 
@@ -119,10 +118,13 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
-    void OnFrame() override;
     void CheckContent() const override;
 
     const AnimalTypeInfo* Find(AnimalCertificate certificate) const;
+    void OnTimeStep(float dt);
+    std::optional<DiseaseID> DrawDisease(const AnimalTypeInfo& info, bool female) const;
+    Asset<Material> MaterialOf(AnimalCertificate certificate, int variation, bool female,
+                               const DiseaseMaterial* material) const;
 
     std::map<std::string, AnimalTypeInfo*, std::less<>> storeDict;
     std::map<AnimalCertificate, AnimalTypeInfo*> certificateDict;

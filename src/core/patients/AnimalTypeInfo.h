@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/diseases/DiseaseID.h"
+#include "core/diseases/DiseaseMaterial.h"
 #include "core/patients/AnimalCertificate.h"
 #include "core/patients/AnimalClass.h"
 #include "core/patients/AnimalType.h"
@@ -11,8 +13,6 @@
 #include <vector>
 
 namespace vetora {
-
-enum class DiseaseID : int;
 
 /// One species of the catalogue, as the content describes it.
 struct AnimalTypeInfo {
@@ -37,6 +37,8 @@ struct AnimalTypeInfo {
     bool allowedOutside = true;
     std::vector<DiseaseID> diseases;
     std::vector<AnimalVariationInfo> variations;
+    /// The looks of the skin symptoms; the one of `none` is the healthy look.
+    std::vector<DiseaseMaterial> diseaseMaterials;
     /// Its weight in the lottery of species.
     float randValue = 1;
     /// One or more makes a species that is not bought a special guest; the higher wins a tie.
@@ -49,9 +51,13 @@ struct AnimalTypeInfo {
 
     /// The localised name.
     std::string GetTitle(bool plural) const;
+    /// The first material of the symptom, or none.
+    const DiseaseMaterial* GetDiseaseMaterial(Symptom symptom) const;
+    /// The first symptom of the list that has a material wins; else the healthy look, or none.
+    const DiseaseMaterial* GetDiseaseMaterial(std::span<const Symptom> symptoms) const;
 
     VETORA_RECORD(AnimalTypeInfo, locaID, storeID, oldIDs, icon, free, type, certificate, family, ageMin, ageMax,
-                  treatmillSpeed, pulse, maxXRaySensorDown, allowedOutside, diseases, variations, randValue,
+                  treatmillSpeed, pulse, maxXRaySensorDown, allowedOutside, diseases, variations, diseaseMaterials, randValue,
                   priorityUnpurchased, storeItem)
 };
 

@@ -12,7 +12,7 @@ public:
     /// Raised with the unlock id of a group that has just been completed.
     static inline Event<const std::string&> OnUnlock;
 
-    /// Until the entries exist, nothing is unlocked.
+    /// Marks an entry unlocked. Until the lexicon has entries, none is.
     static void UnlockID(const std::string& /*id*/, bool /*fromSavegame*/) {}
 };
 

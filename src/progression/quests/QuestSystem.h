@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/diseases/DiseaseID.h"
+#include "core/diseases/TherapyType.h"
 #include "core/helpers/HelperType.h"
+#include "core/items/ItemVariation.h"
 #include "core/patients/AnimalCertificate.h"
 #include "engine/base/Enum.h"
 
@@ -33,6 +36,16 @@ public:
     static bool OnAction(ActionType /*action*/, AnimalCertificate /*animal*/, const std::string& /*animalVariation*/) {
         return false;
     }
+    static bool OnAction(ActionType /*action*/, AnimalCertificate /*animal*/, const std::string& /*animalVariation*/,
+                         DiseaseID /*disease*/, TherapyType /*therapy*/) {
+        return false;
+    }
+    static bool OnAction(ActionType /*action*/, AnimalCertificate /*animal*/, const std::string& /*animalVariation*/,
+                         ItemVariation /*item*/) {
+        return false;
+    }
+    /// A new patient arrived.
+    static void OnAnimalSpawned() {}
     static int GetQuestValue(std::string_view key, int defaultValue) {
         const auto found = questValues.find(key);
         return found == questValues.end() ? defaultValue : found->second;
