@@ -24,13 +24,6 @@ protected:
         if (!registry.FindType("AnimalData"))
             registry.Add<AnimalData>("AnimalData");
         AddContent(R"(
-            object Items
-              Inventory
-                items
-                  - variation=water_std type=water standard=true
-                  - variation=food_std type=food standard=true
-                  - variation=food_meat type=food feedingType=carnivore
-                  - variation=clean_std type=clean standard=true
             object Equipment
               object Bowl
                 RoomEquipment type=food requiredItemType=food
@@ -101,6 +94,15 @@ protected:
                 TherapyIndicator therapy=undef
               object Xray
                 TherapyIndicator therapy=xray
+        )");
+        Build(R"(
+            object Items
+              Inventory
+                items
+                  - variation=water_std type=water standard=true
+                  - variation=food_std type=food standard=true
+                  - variation=food_meat type=food feedingType=carnivore
+                  - variation=clean_std type=clean standard=true
         )");
         clinic = &Build(R"(
             object Clinic
@@ -182,7 +184,12 @@ protected:
     static RoomEquipment& Slot(Room& room, RoomEquipmentType type) {
         return *room.currentFurniture()->GetEquipment(type);
     }
-    static const Item& ItemOf(ItemVariation variation) { return *Inventory::GetItem(variation); }
+    static const Item& ItemOf(ItemVariation variation) {
+        const Item* item = Inventory::GetItem(variation);
+        if (!item)
+            throw std::logic_error("no item " + NameOf(variation));
+        return *item;
+    }
 
     Object* clinic = nullptr;
     int patients = 0;
