@@ -118,25 +118,33 @@ protected:
               object Main
                 House id=0
                 object Reception
-                  Room id=1 roomId=reception decoType=furnitureEntrance animalFamilies=all decoAnchor=Anchor highlightObject=Highlight
+                  Room id=1 roomId=reception decoType=furnitureEntrance animalFamilies=all decoAnchor=Anchor highlightObject=Highlight decoCamTarget=Cam
                     camTargets
                       - all target=Cam
+                  instance Highlight
                   object Cam
                     CameraTarget
-                  instance Highlight
                   object Anchor
                     instance furnitureEntrance_00_01
                   instance Signs
                 object Xray
-                  Room id=2 roomId=xray decoType=furnitureXrayroom animalFamilies=all decoAnchor=Anchor highlightObject=Highlight
+                  Room id=2 roomId=xray decoType=furnitureXrayroom animalFamilies=all decoAnchor=Anchor highlightObject=Highlight decoCamTarget=Cam
+                    camTargets
+                      - all target=Cam
                   instance Highlight
+                  object Cam
+                    CameraTarget
                   object Anchor
                     instance furnitureXrayroom_00_01
                   instance Signs
                 object CatBox
-                  AnimalBox id=3 roomId=box1 decoType=furnitureBox animalFamilies=small_cat decoAnchor=Anchor highlightObject=Highlight \
+                  AnimalBox id=3 roomId=box1 decoType=furnitureBox animalFamilies=small_cat decoAnchor=Anchor highlightObject=Highlight decoCamTarget=Cam \
                       outdoorArea=Run
+                    camTargets
+                      - all target=Cam
                   instance Highlight
+                  object Cam
+                    CameraTarget
                   object Anchor
                     instance furnitureBox_00_01
                   instance Signs
@@ -149,13 +157,19 @@ protected:
                   object Run at=0,0,-4 scale=2,3,1
                     OutdoorArea
                 object DogBox
-                  AnimalBox id=4 roomId=box2 decoType=furnitureBox animalFamilies=large_dog decoAnchor=Anchor highlightObject=Highlight
+                  AnimalBox id=4 roomId=box2 decoType=furnitureBox animalFamilies=large_dog decoAnchor=Anchor highlightObject=Highlight decoCamTarget=Cam
+                    camTargets
+                      - all target=Cam
                   instance Highlight
+                  object Cam
+                    CameraTarget
                   object Anchor
                     instance Unbought
                 object Carpet
-                  DecoContainer id=5 decoType=carpet decoAnchor=Anchor highlightObject=Highlight
+                  DecoContainer id=5 decoType=carpet decoAnchor=Anchor highlightObject=Highlight decoCamTarget=Cam
                   instance Highlight
+                  object Cam
+                    CameraTarget
                   object Anchor
                     instance carpet_00
         )");
