@@ -3,6 +3,9 @@
 #include "core/audio/PlaySoundOnAwake.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/balancing/Balancing.h"
+#include "core/diseases/DiseaseMaterialManager.h"
+#include "core/diseases/Diseases.h"
+#include "core/items/Inventory.h"
 #include "core/movement/AnimalAnimEvent.h"
 #include "core/movement/AnimalMover.h"
 #include "core/movement/AnimalSoundPlayer.h"
@@ -23,6 +26,11 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.AddBehaviour<AnimalAnimEvent>("AnimalAnimEvent");
     registry.Add<AnimalSoundPlayer>("AnimalSoundPlayer");
     registry.Add<Balancing>("Balancing");
+    registry.Add<Diseases>("Diseases");
+    registry.AddAssetKind<Therapy>();
+    registry.AddAssetKind<DiseaseInfo>();
+    registry.Add<DiseaseMaterialManager>("DiseaseMaterialManager");
+    registry.Add<Inventory>("Inventory");
     registry.Add<Game>("Game");
     registry.Add<MusicPlayer>("MusicPlayer");
     registry.Add<PlaySoundOnAwake>("PlaySoundOnAwake");

@@ -369,8 +369,9 @@ void AnimalMover::ChooseInside() {
         return;
     }
     if (room->roomType == RoomType::reception) {
-        IngameUI::ShowEventButton(
-            animalData->purchased ? EventButtonType::newAnimal : EventButtonType::newAnimalUnpurchased, 1, true, false);
+        IngameUI::ShowEventButton(animalData->purchased() ? EventButtonType::newAnimal
+                                                          : EventButtonType::newAnimalUnpurchased,
+                                  1, true, false);
         SetState(AnimalState::idle);
         return;
     }
@@ -379,7 +380,7 @@ void AnimalMover::ChooseInside() {
             GotoRandom();
             return;
         }
-        const Room* box = animalData->box.Get();
+        Room* box = animalData->box.Get();
         SetState(box != nullptr && box->IsEquipmentFilled(equipment) ? action : AnimalState::idle);
     };
     switch (TypeOf(lastTarget.Get())) {

@@ -29,6 +29,12 @@ public:
             bar->AddButton(type, count, overrideCount, playSoundIfAlreadyVisible);
     }
     static bool OnBack() { return false; }
+    static void HideEventButton(EventButtonType /*type*/) {}
+    static void HideDecoButton(bool hide) { decoButtonHidden = hide; }
+    static void HideOptionsButton(bool hide) { optionsButtonHidden = hide; }
+
+    static inline bool decoButtonHidden = false;
+    static inline bool optionsButtonHidden = false;
     static void OnStoreClose() {}
 };
 

@@ -124,12 +124,12 @@ protected:
     TempFolder project;
 };
 
-TEST_F(AnimalBake, RefusesAnAnimalThatLacksAPlaceForAMarker) {
+TEST_F(AnimalBake, RefusesAnAnimalThatLacksASymptomOrAPlaceForAMarker) {
     const std::string head = "  dogplan fur\n  ball head fur 0,.775,.17 .28,.245,.245\n";
     const std::string ears = "  tube ear fur ear .05 ear+.05,.15,0 .02\n";
     const std::vector<std::pair<std::string, std::string>> faults{
         {head, "no place for its ear"},
-        {"  bone body 0,.4,0\n  ball body fur body .3\n", "needs the bone 'chest'"},
+        {"  bone body 0,.4,0\n  ball body fur body .3\n", "needs the symptom 'mesh_bandage_fore'"},
         {"  dogplan fur\n" + ears, "no place for its mouth"},
     };
     for (const auto& [lines, reason] : faults)

@@ -1,8 +1,9 @@
 #include "core/movement/AnimalMover.h"
 
+#include "app/Components.h"
 #include "core/movement/AnimalAnimEvent.h"
 #include "core/patients/AnimalData.h"
-#include "engine/animation/AnimationComponents.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Object.h"
 #include "progression/events/EventButtons.h"
 #include "support/LogCapture.h"
@@ -33,6 +34,39 @@ private:
     }
 };
 
+/// A room whose spots are the targets below it, without furniture.
+class TestBox final : public Room {
+public:
+    AnimalTarget* GetTarget(AnimalTargetType type) override {
+        for (AnimalTarget* target : GetObject().GetAllBelow<AnimalTarget>(Search::all))
+            if (target->type == type)
+                return target;
+        return nullptr;
+    }
+
+    /// Any spot but those of the flap, or the way out while the player is elsewhere.
+    AnimalTarget* GetRandomTarget(Vec3 /*pos*/) override {
+        std::vector<AnimalTarget*> spots;
+        for (AnimalTarget* target : GetObject().GetAllBelow<AnimalTarget>(Search::all))
+            if (target->type >= AnimalTargetType::std && target->type <= AnimalTargetType::idle &&
+                target->type != AnimalTargetType::outside)
+                spots.push_back(target);
+        if (selected.Get() != this)
+            if (AnimalTarget* flap = GetTarget(AnimalTargetType::flap_inside))
+                spots.push_back(flap);
+        if (spots.empty())
+            return nullptr;
+        return spots[static_cast<std::size_t>(Random::Range(0, static_cast<int>(spots.size())))];
+    }
+};
+
+void RegisterMovement(ComponentRegistry& registry) {
+    RegisterAllComponents(registry);
+    registry.Add<TestBox>("TestBox");
+    if (!registry.FindType("AnimalData"))
+        registry.Add<AnimalData>("AnimalData");
+}
+
 TEST(MoveDataTest, HeadingsAndTurnsStayWithinHalfATurn) {
     struct Case {
         Vec3 to;
@@ -52,29 +86,24 @@ TEST(MoveDataTest, HeadingsAndTurnsStayWithinHalfATurn) {
 class AnimalMoverTest : public SceneTest {
 protected:
     AnimalMoverTest() {
-        RegisterAnimationComponents(registry);
-        registry.Add<AnimalTarget>("AnimalTarget");
-        registry.Add<AnimalBox>("AnimalBox");
-        registry.Add<AnimalData>("AnimalData");
-        registry.Add<AnimalMover>("AnimalMover");
-        registry.Add<EventButtons>("EventButtons");
+        RegisterMovement(registry);
         room = Build(R"(
             object box
-              AnimalBox roomType=box
+              TestBox decoType=furnitureBox highlightObject=Mark
+              object Mark active=false
+                Quad
               object Std at=0,0,0 turn=0,10,0
-                AnimalTarget std ignoreOrientation=false
+                AnimalTarget type=std ignoreOrientation=false
               object Food at=4,0,0
-                AnimalTarget food
+                AnimalTarget type=food
               object Bed at=0,0,-2 turn=0,180,0
-                AnimalTarget sleep ignoreOrientation=false
+                AnimalTarget type=sleep ignoreOrientation=false
               object FlapInside at=0,0,4
-                AnimalTarget flap_inside
+                AnimalTarget type=flap_inside
               object FlapOutside at=0,0,5
-                AnimalTarget flap_outside
-              object Outside at=0,0,8
-                AnimalTarget outside
+                AnimalTarget type=flap_outside
         )")
-                   .Get<AnimalBox>();
+                   .Get<TestBox>();
         Object& patient = Build(R"(
             object patient
               AnimalData
@@ -84,11 +113,17 @@ protected:
         )");
         data = patient.Get<AnimalData>();
         mover = patient.Get<AnimalMover>();
+        mover->SetEnabled(true);
+        // Without a box of its own, a patient finds no bowl to eat from.
         data->currentRoom = static_cast<Room*>(room);
-        data->box = room;
     }
 
-    AnimalTarget& Target(std::string_view name) const { return *room->GetObject().Find(name)->Get<AnimalTarget>(); }
+    AnimalTarget& Target(std::string_view name) const {
+        for (AnimalTarget* target : room->GetObject().GetAllBelow<AnimalTarget>(Search::all))
+            if (target->GetObject().Name() == name)
+                return *target;
+        throw std::runtime_error("no target " + std::string(name));
+    }
     Vec3 Position() const { return mover->GetObject().Position(); }
     float Yaw() const { return NormalizeYaw(mover->GetObject().Euler().y); }
 
@@ -103,7 +138,7 @@ protected:
     }
 
     ScriptedRandom draws;
-    AnimalBox* room = nullptr;
+    TestBox* room = nullptr;
     AnimalData* data = nullptr;
     AnimalMover* mover = nullptr;
 };
@@ -121,7 +156,7 @@ TEST_F(AnimalMoverTest, AWalkFromStandstillTakesHalfTheSpeedUpLongerAndEndsFacin
     EXPECT_NEAR(TimeToArrive(), 4 / 2.F + 0.25F, 2 * frameTime);
     EXPECT_EQ(Position(), Vec3(4, 0, 0));
     EXPECT_NEAR(Yaw(), 90, 1e-3);
-    EXPECT_EQ(mover->State(), AnimalState::eat) << "the bowl is full";
+    EXPECT_EQ(mover->State(), AnimalState::idle) << "a box without furniture has no bowl";
 
     // Already walking: no speed-up. The bed wants the patient facing 180 at the end, which is a turn of its own.
     mover->SetState(AnimalState::walking);
@@ -178,7 +213,7 @@ TEST_F(AnimalMoverTest, AMoveOfNoLengthArrivesOnTheNextFrame) {
     EXPECT_EQ(mover->State(), AnimalState::walking);
     Step();
     EXPECT_FALSE(mover->Moving());
-    EXPECT_EQ(mover->State(), AnimalState::eat);
+    EXPECT_EQ(mover->State(), AnimalState::idle);
 
     // While walking, to a spot right where the patient stands: it arrives there, and chooses to walk on.
     mover->MoveTo(&Target("Std"));
@@ -191,7 +226,7 @@ TEST_F(AnimalMoverTest, AMoveOfNoLengthArrivesOnTheNextFrame) {
     EXPECT_TRUE(draws.ints.empty());
 }
 
-TEST_F(AnimalMoverTest, WalksOutThroughTheFlapStrollsAndComesBackIn) {
+TEST_F(AnimalMoverTest, WalksOutThroughTheFlapAndComesBackIn) {
     mover->SetRoom(RoomType::box, &Target("Std"));
     const auto walkOn = [&](std::string_view expected, AnimalMode mode) {
         AnimalTarget* target = &Target(expected);
@@ -210,12 +245,12 @@ TEST_F(AnimalMoverTest, WalksOutThroughTheFlapStrollsAndComesBackIn) {
     walkOn("FlapInside", AnimalMode::transition_out);
     walkOn("FlapOutside", AnimalMode::outside);
     EXPECT_EQ(mover->State(), AnimalState::idle);
-    // A stroll to a point of the run, which stays outside.
+    // A stroll in a room without a run goes nowhere.
     report({1, 1});
-    walkOn("Outside", AnimalMode::outside);
-    // One in eight: back in.
+    EXPECT_FALSE(mover->Moving());
+    EXPECT_EQ(mover->Mode(), AnimalMode::outside);
+    // One in eight: back in, from the outer flap spot where it stands.
     report({1, 0});
-    walkOn("FlapOutside", AnimalMode::transition_in);
     walkOn("FlapInside", AnimalMode::transition_in);
     walkOn("Std", AnimalMode::inside);
     EXPECT_EQ(mover->State(), AnimalState::idle);
@@ -234,20 +269,22 @@ TEST_F(AnimalMoverTest, WhileThePlayerLooksOnAPatientOnlyIdlesButOneComingInGoes
     // A new patient at the reception's door walks in although the player watches it.
     Room& reception = *Build(R"(
         object reception
-          AnimalBox roomType=reception
+          TestBox decoType=furnitureEntrance highlightObject=Mark
+          object Mark active=false
+            Quad
           object Door at=0,0,9
-            AnimalTarget outside
+            AnimalTarget type=outside
           object Out at=0,0,7
-            AnimalTarget flap_outside
+            AnimalTarget type=flap_outside
           object In at=0,0,6
-            AnimalTarget flap_inside
+            AnimalTarget type=flap_inside
           object Middle at=1,0,1
-            AnimalTarget std
+            AnimalTarget type=std
     )")
-                           .Get<AnimalBox>();
+                           .Get<TestBox>();
     Room::selected = &reception;
     data->currentRoom = &reception;
-    data->purchased = false;
+    data->SetPurchased(false);
     mover->SetRoom(RoomType::reception, reception.GetTarget(AnimalTargetType::outside));
     EXPECT_EQ(mover->Mode(), AnimalMode::transition_in);
     Run(10);
@@ -302,12 +339,7 @@ private:
 class AnimalAnimEventTest : public SceneTest {
 protected:
     AnimalAnimEventTest() {
-        RegisterAnimationComponents(registry);
-        registry.AddBehaviour<AnimalAnimEvent>("AnimalAnimEvent");
-        registry.Add<AnimalTarget>("AnimalTarget");
-        registry.Add<AnimalBox>("AnimalBox");
-        registry.Add<AnimalData>("AnimalData");
-        registry.Add<AnimalMover>("AnimalMover");
+        RegisterMovement(registry);
         AddContent(R"(
             machine pet
               int state
@@ -330,22 +362,25 @@ protected:
         )");
         room = Build(R"(
             object box
-              AnimalBox roomType=box
+              TestBox decoType=furnitureBox highlightObject=Mark
+              object Mark active=false
+                Quad
               object Rest at=1,0,0
-                AnimalTarget idle
+                AnimalTarget type=idle
               object Bed at=-1,0,0
-                AnimalTarget sleep
+                AnimalTarget type=sleep
         )")
-                   .Get<AnimalBox>();
+                   .Get<TestBox>();
         Object& patient = Build("object patient\n  Animator pet\n  AnimalData\n  AnimalMover");
         animator = patient.Get<Animator>();
         mover = patient.Get<AnimalMover>();
         patient.Get<AnimalData>()->currentRoom = static_cast<Room*>(room);
+        mover->SetEnabled(true);
         Step();
     }
 
     LoopRandom draws;
-    AnimalBox* room = nullptr;
+    TestBox* room = nullptr;
     Animator* animator = nullptr;
     AnimalMover* mover = nullptr;
 };

@@ -113,13 +113,23 @@ ModelNode Camera(std::string name, Vec3 target, Vec3 from) {
 
 } // namespace
 
+void CheckSymptoms(const Sculpture& sculpture, const Node& source) {
+    for (const std::string_view name : symptomShells)
+        if (std::ranges::none_of(sculpture.shells,
+                                 [&](const Shell& shell) { return shell.symptom && shell.name == name; }))
+            source.Fail("an animal needs the symptom '" + std::string(name) + "'");
+    for (const std::string_view name : symptomOverlays)
+        if (std::ranges::none_of(sculpture.overlays, [&](const Painting& overlay) { return overlay.name == name; }))
+            source.Fail("an animal needs the overlay '" + std::string(name) + "'");
+}
+
 std::vector<ModelNode> MarkersOf(const Sculpture& sculpture, const Node& source) {
     std::vector<ModelNode> nodes;
     std::vector<ModelNode> docks;
     Vec3 headSpot{};
     for (const Search& search : Searches()) {
         const Hit hit = Find(sculpture, search, source);
-        const float radius = Clamp(DepthBelow(sculpture, hit) * 0.5F, 0.045F, search.bones.empty() ? 0.3F : 0.12F);
+        const float radius = Clamp(DepthBelow(sculpture, hit) * 0.5F, 0.06F, search.bones.empty() ? 0.3F : 0.12F);
         const Quat outwards = Facing(hit.normal);
         nodes.push_back({std::string("spot_") + search.name, hit.bone, hit.point - sculpture.bones[hit.bone].joint,
                          outwards, Vec3(radius)});
