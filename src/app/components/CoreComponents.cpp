@@ -6,6 +6,12 @@
 #include "core/body/AnimalObject.h"
 #include "core/body/AnimalObjects.h"
 #include "core/body/ExaminationAreas.h"
+#include "core/diseases/DiseaseMaterialManager.h"
+#include "core/diseases/Diseases.h"
+#include "core/items/Inventory.h"
+#include "core/movement/AnimalAnimEvent.h"
+#include "core/movement/AnimalMover.h"
+#include "core/movement/AnimalSoundPlayer.h"
 #include "core/news/News.h"
 #include "core/news/Notifications.h"
 #include "core/news/RateMyApp.h"
@@ -19,10 +25,18 @@
 namespace vetora {
 
 void RegisterCoreComponents(ComponentRegistry& registry) {
+    registry.Add<AnimalMover>("AnimalMover");
     registry.Add<AnimalObject>("AnimalObject");
     registry.Add<AnimalObjects>("AnimalObjects");
+    registry.AddBehaviour<AnimalAnimEvent>("AnimalAnimEvent");
+    registry.Add<AnimalSoundPlayer>("AnimalSoundPlayer");
     registry.Add<Balancing>("Balancing");
     registry.Add<ExaminationAreas>("ExaminationAreas");
+    registry.Add<Diseases>("Diseases");
+    registry.AddAssetKind<Therapy>();
+    registry.AddAssetKind<DiseaseInfo>();
+    registry.Add<DiseaseMaterialManager>("DiseaseMaterialManager");
+    registry.Add<Inventory>("Inventory");
     registry.Add<Game>("Game");
     registry.Add<MusicPlayer>("MusicPlayer");
     registry.Add<PlaySoundOnAwake>("PlaySoundOnAwake");
