@@ -4,13 +4,15 @@
 #include "minigames/MinigameUI.h"
 #include "platform/camera/CamControl.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace vetora {
 
-void ExaminationAreas::OnStarted() { SetUp(); }
+void ExaminationAreas::OnStarted() {
+    SetUp();
+}
 
 void ExaminationAreas::SetUp() {
     if (setUp)
@@ -79,7 +81,9 @@ void ExaminationAreas::Check() {
     }
 }
 
-ExaminationArea* ExaminationAreas::GetArea(AnimalObjectPosition pos) const { return GetArea(static_cast<int>(pos)); }
+ExaminationArea* ExaminationAreas::GetArea(AnimalObjectPosition pos) const {
+    return GetArea(static_cast<int>(pos));
+}
 
 ExaminationArea* ExaminationAreas::GetArea(int pos) const {
     if (pos < 0 || pos >= static_cast<int>(byPosition.size()))

@@ -45,13 +45,15 @@ TEST_F(AnimalObjectsTest, HandsOutWhatIsOnAMarkerAndFallsBackToTheFirstOfItsKind
     EXPECT_EQ(objects->GetObjectComponent<Collider>(injectionPosition, back), nullptr);
     EXPECT_THAT(log.errors, testing::IsEmpty());
 
-    EXPECT_EQ(objects->GetObjectComponent<CameraTarget>(dockingPoint, head), world.Find("BackDock")->Get<CameraTarget>());
+    EXPECT_EQ(objects->GetObjectComponent<CameraTarget>(dockingPoint, head),
+              world.Find("BackDock")->Get<CameraTarget>());
     EXPECT_EQ(objects->GetObjectComponent<Object>(dockingPoint), world.Find("BackDock"));
     EXPECT_EQ(objects->GetObjectComponent<Object>(xRayPosition, head), nullptr);
     EXPECT_EQ(objects->GetObjectComponent<Object>(xRayPosition), nullptr);
-    EXPECT_THAT(log.errors, testing::ElementsAre("AnimalObjects.GetComponent - position head of type dockingPoint not set!",
-                                                 "AnimalObjects.GetComponent - position head of type xRayPosition not set!",
-                                                 "AnimalObjects.GetComponent - type xRayPosition not set!"));
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre("AnimalObjects.GetComponent - position head of type dockingPoint not set!",
+                                     "AnimalObjects.GetComponent - position head of type xRayPosition not set!",
+                                     "AnimalObjects.GetComponent - type xRayPosition not set!"));
 }
 
 TEST_F(AnimalObjectsTest, AFaultyTemplateKeepsTheFirstMarker) {

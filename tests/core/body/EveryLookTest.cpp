@@ -71,8 +71,8 @@ TEST_F(EveryLook, SeesAndHitsEachExaminationAreaFromTheOrbit) {
                     const CameraTarget* zoom = areas.GetCamPosition(pos);
                     ASSERT_TRUE(zoom) << NameOf(pos);
                     EXPECT_TRUE(Hits(zoom->GetObject().Position(), *touch)) << NameOf(pos);
-                    EXPECT_GT(glm::dot(zoom->GetObject().Forward(), glm::normalize(touch->WorldCenter() -
-                                                                                   zoom->GetObject().Position())),
+                    EXPECT_GT(glm::dot(zoom->GetObject().Forward(),
+                                       glm::normalize(touch->WorldCenter() - zoom->GetObject().Position())),
                               0.99F)
                         << NameOf(pos);
                     ++seen;
