@@ -13,6 +13,10 @@ public:
     static inline Ref<IMinigame> activeGame;
 
     static bool OnBack() { return false; }
+    /// A minigame runs or is about to start.
+    static bool IsMinigameActive() { return static_cast<bool>(activeGame); }
+    /// A teleport takes the patient away: an unfinished game ends.
+    static void OnTeleportFromMinigame() {}
     /// Starts the minigame of a therapy for the selected patient; none exists yet.
     static void StartMinigame(TherapyID /*therapy*/) {}
 };

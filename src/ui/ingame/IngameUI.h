@@ -23,6 +23,12 @@ public:
         return false;
     }
     static bool OnBack() { return false; }
+    static void HideEventButton(EventButtonType /*type*/) {}
+    static void HideDecoButton(bool hide) { decoButtonHidden = hide; }
+    static void HideOptionsButton(bool hide) { optionsButtonHidden = hide; }
+
+    static inline bool decoButtonHidden = false;
+    static inline bool optionsButtonHidden = false;
     static void OnStoreClose() {}
 };
 

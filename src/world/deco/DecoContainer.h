@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Quad.h"
+#include "engine/scene/Routine.h"
 #include "platform/input/ClickTarget.h"
 #include "world/deco/DecoContainerSavedata.h"
 #include "world/deco/DecoType.h"
@@ -15,7 +17,7 @@ class AnimalData;
 class DecoObject;
 class Room;
 class SpecialObject;
-class SpriteRenderer;
+
 struct Material;
 
 struct DecoTextureTarget {
@@ -47,7 +49,7 @@ public:
     Ref<Object> decoAnchor;
     Ref<Object> highlightObject;
     Ref<Object> highlightSelectedObject;
-    Ref<Object> highlightIcon;
+    Ref<Quad> highlightIcon;
     Ref<Object> objCollider;
     Ref<Object> unusedPlaceHolder;
 
@@ -89,6 +91,7 @@ protected:
     void OnCreated() override;
     void OnStarted() override;
     void Present();
+    Routine WaitForUnlockAnimation();
     /// The held record's contents become those of the shown piece.
     void SnapshotContents();
 };

@@ -2,6 +2,7 @@
 
 #include "core/session/IGlobal.h"
 #include "engine/content/Asset.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
 #include "world/deco/DecoType.h"
 #include "world/rooms/RoomType.h"
@@ -16,7 +17,7 @@ namespace vetora {
 class DecoContainer;
 class DecoObject;
 class Room;
-class Template;
+
 
 /// One variation of a kind of decoration.
 struct DecoVariationInfo {
@@ -54,6 +55,8 @@ struct DecoInfo {
     int maxLevel() const { return static_cast<int>(upgradeIds.size()); }
     /// The variations whose template exists at that level.
     std::vector<const DecoVariationInfo*> GetDecoForLevel(int level) const;
+    /// Where its templates lie; set by the catalogue.
+    std::string folder;
 
     VETORA_RECORD(DecoInfo, editorID, type, decoClass, locked, icon, variations, upgradeIds)
 };
@@ -90,6 +93,8 @@ public:
     std::vector<DecoMappingInfo> decoCompatibilityMapping;
     /// Shown in slots without decoration, by level.
     std::vector<Asset<Template>> placeholders;
+    /// Where the templates lie, each named after its kind, variation and level.
+    std::string folder = "clinic";
 
     DecoManagerSaveData savedata;
     std::vector<DecoContainer*> container;
@@ -106,8 +111,8 @@ public:
     static int GetInUse(DecoType type, int var);
     static int GetNumContainers(DecoType type);
     static std::string GetName(DecoType type, int variation, int level);
-    /// Grants a decoration by store id and shows it. Until purchases arrive it only goes into the stock.
-    static void AddItemAndPresent(const std::string& id);
+    /// Grants a decoration by store id and shows it. Until purchases arrive, nothing is granted.
+    static void AddItemAndPresent(const std::string& /*id*/) {}
 
     void Init() override;
     void SetSaveData(const std::string& data, int version) override;
@@ -127,13 +132,13 @@ public:
     int GetNumPurchasedRooms(RoomType type) const;
     void SetDecoRoom(Room* room);
 
-    VETORA_FIELDS(IGlobal, decos, decoCompatibilityMapping, placeholders)
+    VETORA_FIELDS(IGlobal, decos, decoCompatibilityMapping, placeholders, folder)
 
     void OnCreated() override;
 
 private:
-    DecoInfo* FindInfo(DecoType type);
     DecoSaveData* FindStock(DecoType type, int variation);
+    Asset<Template> FindTemplate(DecoType type, int variation, int level) const;
 };
 
 } // namespace vetora

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "world/deco/DecoType.h"
 
@@ -9,8 +11,8 @@
 
 namespace vetora {
 
-class Texture;
-struct Material;
+
+
 
 struct StandardDecoMaterial {
     DecoMaterialStyle style = DecoMaterialStyle::undef;

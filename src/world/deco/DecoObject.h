@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/audio/Sound.h"
 #include "engine/content/Asset.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "world/deco/DecoType.h"
 #include "world/rooms/RoomEquipment.h"
@@ -11,8 +13,8 @@
 namespace vetora {
 
 class CameraTarget;
-class Sound;
-class Texture;
+
+
 
 struct DecoTextureInfo {
     SpecialObjectType target = SpecialObjectType::undef;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Sound.h"
 #include "engine/content/Asset.h"
 #include "platform/input/Clickable.h"
 #include "world/rooms/Room.h"
@@ -12,7 +13,7 @@ class AnimalBox;
 class Animator;
 class AudioSource;
 class Collider;
-class Sound;
+
 
 /// The invisible rectangle of a box's outdoor run.
 class OutdoorArea final : public Component {
@@ -75,7 +76,7 @@ public:
     std::vector<const Collider*> colliders;
 
     void OnEnter(const Collider& other);
-    void OnExit(const Collider& other);
+    void OnExit(const Collider* other);
 
     VETORA_FIELDS(Component, parts, sound, layer)
 

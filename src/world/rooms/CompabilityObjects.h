@@ -56,14 +56,14 @@ struct CompabilityObjects {
         std::vector<CompabilityObjects*> all;
         for (Set& set : sets)
             all.push_back(&set);
-        return ActivateBest(cert, family, all);
+        return ActivateBest(cert, family, std::span<CompabilityObjects* const>(all));
     }
     template <class Set>
     static int GetBestIndex(AnimalCertificate cert, vetora::AnimalClass family, std::vector<Set>& sets) {
         std::vector<CompabilityObjects*> all;
         for (Set& set : sets)
             all.push_back(&set);
-        return GetBestIndex(cert, family, all);
+        return GetBestIndex(cert, family, std::span<CompabilityObjects* const>(all));
     }
 
     VETORA_RECORD(CompabilityObjects, editorID, certificate, AnimalClass, objects)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/diseases/TherapyType.h"
+#include "engine/animation/StateBehaviour.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "world/rooms/IndicatorType.h"
@@ -50,11 +51,13 @@ public:
 };
 
 /// Picks one of several animations whenever its state is entered.
-class RandomAnimationState final : public Component {
+class RandomAnimationState final : public StateBehaviour {
 public:
     int AnimationCount = 1;
 
-    VETORA_FIELDS(Component, AnimationCount)
+    void OnEnter(Animator& animator, const StateInfo& state) override;
+
+    VETORA_FIELDS(StateBehaviour, AnimationCount)
 };
 
 /// Turns an object at a steady speed.

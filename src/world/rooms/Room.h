@@ -4,6 +4,7 @@
 #include "engine/base/ClassName.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Object.h"
+#include "minigames/HidableObjectType.h"
 #include "platform/toolkit/Vector2i.h"
 #include "world/deco/DecoContainer.h"
 #include "world/rooms/AnimalTarget.h"
@@ -20,7 +21,6 @@ class Furniture;
 class Indicator;
 struct Item;
 
-VETORA_ENUM(HidableObjectType, undef, ultrasonic, xRAy, LungTest, Cardio, Weigh, all, COUNT);
 
 /// Where the camera stands in a room for a patient of a class.
 struct CompatibleCamTarget {

@@ -6,12 +6,14 @@
 #include "core/patients/FeedingClass.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace vetora {
 
 class Furniture;
-class ParticleSystem;
+class Particles;
 struct Item;
 
 VETORA_ENUM(RoomEquipmentType, undef, food, water, clean, COUNT);
@@ -40,8 +42,8 @@ public:
     Furniture* furniture = nullptr;
     Ref<Object> curContentObject;
     Ref<Object> curParticleObject;
-    std::vector<ParticleSystem*> curParticleSystems;
-    std::vector<ParticleSystem*> defaultParticles;
+    std::vector<Particles*> curParticleSystems;
+    std::vector<Particles*> defaultParticles;
     /// A clear waits until the object is active.
     bool reset = false;
 
@@ -49,7 +51,7 @@ public:
     ItemVariation contentItem() const { return data.charge > 0 ? data.item : ItemVariation::none; }
 
     /// `feeding` is none when no patient is meant.
-    bool OnItem(const Item* item, const std::vector<FeedingClass>* feeding, AnimalClass animalClass, bool dropped);
+    bool OnItem(const Item* item, std::optional<std::span<const FeedingClass>> feeding, AnimalClass animalClass, bool dropped);
     bool SetItem(const Item* item, float newCharge, bool dropped);
     bool Consume(float value);
     bool CheckState(bool useItem);
