@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/diseases/DiseaseID.h"
 #include "core/patients/AnimalSaveData.h"
 #include "world/rooms/RoomEquipment.h"
 
