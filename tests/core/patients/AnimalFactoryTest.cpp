@@ -5,6 +5,7 @@
 #include "core/patients/AnimalData.h"
 #include "core/time/Timer.h"
 #include "engine/base/XmlRecord.h"
+#include "engine/scene/ContentCheck.h"
 #include "platform/loca/LocaManager.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
@@ -17,6 +18,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// Gives the queued numbers, then the lowest possible.
 class LoadedDice final : public Random {
@@ -333,6 +335,40 @@ TEST_F(AnimalFactoryTest, ArrivalTimeGathersOnceASecondUntilTheClinicCanTakeAPat
     EXPECT_EQ(factory->Record().timeNextAnimal, 3);
     EXPECT_EQ(factory->Record().timeNextCheck, 0.5F);
     EXPECT_EQ(Count(AnimalCertificate::all), 0);
+}
+
+class AnimalCatalogue : public SceneTest {
+protected:
+    AnimalCatalogue() { RegisterCoreComponents(registry); }
+};
+
+TEST_F(AnimalCatalogue, TheBakeRefusesWhatWouldStallArrivals) {
+    AddContent(R"(
+        object pup
+          AnimalData
+        object twice
+          AnimalFactory
+            animalTypeInfos
+              - storeID=certificate_cat free=true certificate=cat family=small_cat diseases=G_flatulence
+                variations
+                  - id=cat prefabMale=pup prefabFemale=pup feeding=carnivore
+              - storeID=certificate_cat2 certificate=cat family=small_cat diseases=G_flatulence
+                variations
+                  - id=cat prefabMale=pup prefabFemale=pup feeding=carnivore
+        object lookless
+          AnimalFactory
+            animalTypeInfos
+              - storeID=certificate_dog free=true certificate=labrador family=large_dog diseases=G_flatulence
+        object unowned
+          AnimalFactory
+            animalTypeInfos
+              - storeID=certificate_dog certificate=labrador family=large_dog diseases=G_flatulence
+                variations
+                  - id=dog prefabMale=pup prefabFemale=pup feeding=carnivore
+    )");
+    EXPECT_THAT(CheckAllContent(), UnorderedElementsAre(HasSubstr("the species cat is in the catalogue twice"),
+                                               HasSubstr("the species labrador has no look"),
+                                               HasSubstr("a new game has no free species")));
 }
 
 } // namespace
