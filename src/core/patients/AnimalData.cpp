@@ -142,6 +142,9 @@ float AnimalData::GetOverallCondition() const {
 
 void AnimalData::SetSaveData(const AnimalSaveData& data, std::span<const FeedingClass> newDiet) {
     record = data;
+    // A template may leave the class to the species, whose class the record has.
+    if (family_ == AnimalClass::undef)
+        family_ = record.family;
     diet.assign(newDiet.begin(), newDiet.end());
     const Therapy* next = StepAt(record.disease, record.diseasePhase);
     nextTherapy = next ? next->id : TherapyID::undef;

@@ -3,6 +3,7 @@
 #include "app/Components.h"
 #include "core/diseases/Diseases.h"
 #include "core/patients/AnimalData.h"
+#include "core/patients/AnimalExtension.h"
 #include "core/time/Timer.h"
 #include "engine/base/XmlRecord.h"
 #include "engine/scene/ContentCheck.h"
@@ -18,6 +19,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 /// Gives the queued numbers, then the lowest possible.
@@ -369,6 +371,82 @@ TEST_F(AnimalCatalogue, TheBakeRefusesWhatWouldStallArrivals) {
     EXPECT_THAT(CheckAllContent(), UnorderedElementsAre(HasSubstr("the species cat is in the catalogue twice"),
                                                HasSubstr("the species labrador has no look"),
                                                HasSubstr("a new game has no free species")));
+}
+
+/// The game's own catalogue, with its diseases and texts.
+class TheCatalogue : public SceneTest {
+protected:
+    TheCatalogue() : SceneTest(true) {
+        RegisterAllComponents(registry);
+        Build("object game\n  instance loca/services\n  instance core/services\n  instance diseases/diseases\n"
+              "  instance patients/patients");
+        factory = AnimalFactory::instance.Get();
+        factory->Init();
+        factory->SetSaveData("", 2);
+    }
+
+    AnimalFactory* factory = nullptr;
+};
+
+TEST_F(TheCatalogue, HoldsEverySpeciesInItsClassWithAPatientForEveryLook) {
+    const std::pair<AnimalClass, std::vector<AnimalCertificate>> classes[] = {
+        {AnimalClass::small_cat, {AnimalCertificate::cat, AnimalCertificate::ocelot}},
+        {AnimalClass::large_dog,
+         {AnimalCertificate::labrador, AnimalCertificate::poodle, AnimalCertificate::fox, AnimalCertificate::wolf}},
+        {AnimalClass::large_bear, {AnimalCertificate::bear}},
+        {AnimalClass::small_bear, {AnimalCertificate::raccoon, AnimalCertificate::sloth, AnimalCertificate::koala}},
+        {AnimalClass::small_horse,
+         {AnimalCertificate::alpaca, AnimalCertificate::llama, AnimalCertificate::sheep, AnimalCertificate::horse,
+          AnimalCertificate::unicorn, AnimalCertificate::pig}},
+        {AnimalClass::small_monkey,
+         {AnimalCertificate::katta, AnimalCertificate::liontamarin, AnimalCertificate::squirrelmonkey}},
+    };
+    int looks = 0;
+    int id = 0;
+    for (const auto& [family, species] : classes)
+        for (const AnimalCertificate certificate : species) {
+            SCOPED_TRACE(NameOf(certificate));
+            const AnimalTypeInfo* info = factory->animalInfos.at(IndexOf(certificate));
+            ASSERT_TRUE(info);
+            EXPECT_EQ(info->family, family);
+            EXPECT_THAT(LocaManager::GetString(info->locaID + "_PL"), Not(HasSubstr("UNKNOWN")));
+            for (int variation = 0; variation < static_cast<int>(info->variations.size()); ++variation, ++looks) {
+                AnimalSaveData record{.id = ++id, .certificate = certificate, .family = family,
+                                      .variation = variation, .disease = DiseaseID::G_heartburn};
+                AnimalData* patient = factory->GenerateAnimal(certificate, variation, &record);
+                ASSERT_TRUE(patient);
+                EXPECT_EQ(patient->family(), family);
+                EXPECT_EQ(patient->extensions().size(), 17U);
+                EXPECT_TRUE(patient->icon);
+                EXPECT_THAT(patient->feeding(), Not(IsEmpty()));
+                EXPECT_THAT(LocaManager::GetString(info->variations[static_cast<std::size_t>(variation)].locaID),
+                            Not(HasSubstr("UNKNOWN")));
+            }
+        }
+    EXPECT_EQ(factory->animalTypeInfos.size(), 19U);
+    EXPECT_EQ(looks, 28);
+    EXPECT_GE(factory->NumFemaleNames(), 40);
+    EXPECT_GE(factory->NumMaleNames(), 40);
+    EXPECT_EQ(factory->CountCertificates().first, 6);
+}
+
+TEST_F(TheCatalogue, ShowsASkinSymptomOnTheCoatAndAThingOnTheBody) {
+    // A graze on the back until it is cleaned, then a plaster.
+    AnimalSaveData record{.certificate = AnimalCertificate::cat, .disease = DiseaseID::H_wound_back};
+    AnimalData* patient = factory->GenerateAnimal(AnimalCertificate::cat, 0, &record);
+    ASSERT_TRUE(patient);
+    const auto plastered = [&] {
+        const auto plaster = std::ranges::find_if(patient->extensions(), [](const Ref<AnimalExtension>& extension) {
+            return extension->type() == Symptom::patch_back;
+        });
+        return (*plaster)->GetObject().IsActiveSelf();
+    };
+    EXPECT_EQ(patient->mainRenderer->GetMaterial(0).overlay, "texture_wound_back");
+    EXPECT_FALSE(plastered());
+    patient->OnTherapy(false);
+    patient->OnTherapy(false);
+    EXPECT_EQ(patient->mainRenderer->GetMaterial(0).overlay, "");
+    EXPECT_TRUE(plastered());
 }
 
 } // namespace
