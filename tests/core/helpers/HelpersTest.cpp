@@ -26,7 +26,8 @@ protected:
         )");
         helpers = Helpers::instance.Get();
         Store::IngameStore::diamonds = 12;
-        Helpers::OnStatusChange.Join(&listener, [this](HelperType type, bool hired) { changes.emplace_back(type, hired); });
+        Helpers::OnStatusChange.Join(&listener,
+                                     [this](HelperType type, bool hired) { changes.emplace_back(type, hired); });
     }
 
     ~HelpersTest() override { Store::IngameStore::diamonds = 0; }

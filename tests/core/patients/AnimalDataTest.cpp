@@ -12,9 +12,6 @@
 namespace vetora {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 /// The small clinic with needs that fill in 10 s and empty in 10 s, bowls that last long, and a disease of the cat:
 /// examination, a treatment, a wait of 20 s, a cast, then home. Vaccination is preventive.
 class AnimalDataTest : public ClinicScene {

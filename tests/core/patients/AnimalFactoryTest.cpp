@@ -166,8 +166,12 @@ TEST_F(AnimalFactoryTest, AGuestWhoseDiseasesTheClinicCannotTreatBringsNoPatient
 }
 
 TEST_F(AnimalFactoryTest, ARebuiltPatientKeepsItsRecordAndWhatWasPaidForIt) {
-    AnimalSaveData admitted{.id = 4, .certificate = AnimalCertificate::sloth, .name = "Rudi",
-                            .disease = DiseaseID::G_heartburn, .diseasePhase = 1, .purchased = true};
+    AnimalSaveData admitted{.id = 4,
+                            .certificate = AnimalCertificate::sloth,
+                            .name = "Rudi",
+                            .disease = DiseaseID::G_heartburn,
+                            .diseasePhase = 1,
+                            .purchased = true};
     LogCapture log;
     AnimalData* guest = factory->GenerateAnimal(AnimalCertificate::sloth, 0, &admitted);
     ASSERT_TRUE(guest);
@@ -224,9 +228,10 @@ TEST_F(AnimalFactoryTest, ASpeciesNeverSeenComesBeforeAnyLottery) {
 TEST_F(AnimalFactoryTest, TheLotteryWalksTheAvailableSpeciesByWeight) {
     SetCounts({0, 0, 3, 2, 0, 0, 0, 0, 1});
     // Labrador weighs 1 and cat 2 of W = 3.
-    const std::pair<float, AnimalCertificate> draws[] = {
-        {0, AnimalCertificate::labrador}, {1, AnimalCertificate::labrador}, {1.01F, AnimalCertificate::cat},
-        {3, AnimalCertificate::cat}};
+    const std::pair<float, AnimalCertificate> draws[] = {{0, AnimalCertificate::labrador},
+                                                         {1, AnimalCertificate::labrador},
+                                                         {1.01F, AnimalCertificate::cat},
+                                                         {3, AnimalCertificate::cat}};
     for (const auto& [draw, certificate] : draws) {
         dice.floats = {draw};
         EXPECT_EQ(factory->GetRandomAnimal(), certificate) << draw;
@@ -304,10 +309,14 @@ TEST_F(AnimalFactoryTest, AnOldRecordIsCountedByTheSpeciesItsTypesBecame) {
 
 TEST_F(AnimalFactoryTest, TheOldSpeciesIdsMapOntoTheCertificates) {
     const std::pair<AnimalType, AnimalCertificate> mapping[] = {
-        {AnimalType::undef, AnimalCertificate::undef},      {AnimalType::panda, AnimalCertificate::bear},
-        {AnimalType::blackfox, AnimalCertificate::fox},     {AnimalType::andalusian, AnimalCertificate::horse},
-        {AnimalType::unicorn_pink, AnimalCertificate::unicorn}, {AnimalType::poodle, AnimalCertificate::undef},
-        {AnimalType::COUNT, AnimalCertificate::COUNT},      {static_cast<AnimalType>(40), AnimalCertificate::undef}};
+        {AnimalType::undef, AnimalCertificate::undef},
+        {AnimalType::panda, AnimalCertificate::bear},
+        {AnimalType::blackfox, AnimalCertificate::fox},
+        {AnimalType::andalusian, AnimalCertificate::horse},
+        {AnimalType::unicorn_pink, AnimalCertificate::unicorn},
+        {AnimalType::poodle, AnimalCertificate::undef},
+        {AnimalType::COUNT, AnimalCertificate::COUNT},
+        {static_cast<AnimalType>(40), AnimalCertificate::undef}};
     for (const auto& [type, certificate] : mapping)
         EXPECT_EQ(AnimalFactory::GetCertificateByType(type), certificate) << NameOf(type);
 }
@@ -323,8 +332,8 @@ TEST_F(AnimalFactoryTest, QueriesOfAMissingSpeciesGiveNeutralAnswers) {
     EXPECT_FALSE(factory->IsAllowedOutside(AnimalCertificate::wolf));
     EXPECT_TRUE(factory->IsAllowedOutside(AnimalCertificate::bear));
     EXPECT_EQ(factory->GetVariationIcons(AnimalCertificate::bear).size(), 2U);
-    EXPECT_THAT(factory->GetStoreIDs(), ElementsAre("certificate_labrador", "certificate_bear", "certificate_cat",
-                                                    "certificate_sloth"));
+    EXPECT_THAT(factory->GetStoreIDs(),
+                ElementsAre("certificate_labrador", "certificate_bear", "certificate_cat", "certificate_sloth"));
     LogCapture log;
     EXPECT_EQ(factory->GetCertificateByID("certificate_cat"), AnimalCertificate::cat);
     EXPECT_EQ(factory->GetCertificateByID("certificate_wolf"), AnimalCertificate::undef);
@@ -369,8 +378,8 @@ TEST_F(AnimalCatalogue, TheBakeRefusesWhatWouldStallArrivals) {
                   - id=dog prefabMale=pup prefabFemale=pup feeding=carnivore
     )");
     EXPECT_THAT(CheckAllContent(), UnorderedElementsAre(HasSubstr("the species cat is in the catalogue twice"),
-                                               HasSubstr("the species labrador has no look"),
-                                               HasSubstr("a new game has no free species")));
+                                                        HasSubstr("the species labrador has no look"),
+                                                        HasSubstr("a new game has no free species")));
 }
 
 /// The game's own catalogue, with its diseases and texts.
@@ -411,8 +420,11 @@ TEST_F(TheCatalogue, HoldsEverySpeciesInItsClassWithAPatientForEveryLook) {
             EXPECT_EQ(info->family, family);
             EXPECT_THAT(LocaManager::GetString(info->locaID + "_PL"), Not(HasSubstr("UNKNOWN")));
             for (int variation = 0; variation < static_cast<int>(info->variations.size()); ++variation, ++looks) {
-                AnimalSaveData record{.id = ++id, .certificate = certificate, .family = family,
-                                      .variation = variation, .disease = DiseaseID::G_heartburn};
+                AnimalSaveData record{.id = ++id,
+                                      .certificate = certificate,
+                                      .family = family,
+                                      .variation = variation,
+                                      .disease = DiseaseID::G_heartburn};
                 AnimalData* patient = factory->GenerateAnimal(certificate, variation, &record);
                 ASSERT_TRUE(patient);
                 EXPECT_EQ(patient->family(), family);
