@@ -463,12 +463,11 @@ Room* AnimalData::BackToBox(bool forceBox) {
                 return reception;
             }
         }
-        if (!box) {
+        if (!box)
             box = dynamic_cast<AnimalBox*>(
                 Facility::FindFirstRoomOfType(RoomType::box, family_, RoomSearchParameter::onlyEmpty, true));
-            if (box)
-                box->SetAnimal(this, false);
-        }
+        if (box && currentRoom.Get() != box.Get())
+            box->SetAnimal(this, false);
         if (!forceBox || box)
             break;
     }
@@ -502,7 +501,11 @@ void AnimalData::OnDischarge() {
         if (reportData->statusCondition == 6)
             QuestSystem::OnAction(ActionType::status_full_condition, certificate, variation);
     }
-    if (Furniture* furniture = currentRoom ? currentRoom->currentFurniture() : nullptr) {
+    // The box is made ready for the next patient, also when this one leaves from another room.
+    Furniture* furniture = box ? box->currentFurniture() : nullptr;
+    if (!furniture && currentRoom)
+        furniture = currentRoom->currentFurniture();
+    if (furniture) {
         for (RoomEquipment* equipment : furniture->equipments()) {
             if (!equipment)
                 continue;

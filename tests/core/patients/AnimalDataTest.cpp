@@ -200,6 +200,20 @@ TEST_F(AnimalDataTest, AReportPaysForCareOnlyWithABoxAndAPostcardOnlyAfterACure)
     EXPECT_EQ(vaccinated.GetReportData().postcardValue, 0);
 }
 
+TEST_F(AnimalDataTest, BackToTheBoxGoesToItsOwnBoxElseToAReception) {
+    AnimalData& boxed = BoxedCat();
+    room("Xray").SetAnimal(&boxed, false);
+    EXPECT_EQ(boxed.BackToBox(false), &room("CatBox"));
+    EXPECT_EQ(room("CatBox").animal, &boxed);
+
+    AnimalData& walkIn = Patient(AnimalClass::small_cat);
+    room("Xray").SetAnimal(&walkIn, false);
+    EXPECT_EQ(walkIn.BackToBox(false), &room("Reception"));
+    EXPECT_EQ(room("Reception").animal, &walkIn);
+    EXPECT_EQ(walkIn.BackToBox(false), &room("Reception"));
+    EXPECT_FALSE(walkIn.box);
+}
+
 TEST_F(AnimalDataTest, ADischargeEmptiesTheBoxFreesTheHelperAndOffersTheSpecies) {
     AnimalData& cat = BoxedCat(DiseaseID::D_eczema, 4);
     cat.saveData().healed = true;
