@@ -17,6 +17,7 @@ namespace {
 class AnimalDataTest : public ClinicScene {
 protected:
     AnimalDataTest() {
+        AddContent("object CatPatient\n  AnimalData family=small_cat");
         Build(R"(
             object Core
               Balancing statusByCareCount=1,3,6 statusByComfortLevel=1,2,3 statusByFoodQuality=1,1.5,2 \
@@ -41,10 +42,11 @@ protected:
               AnimalFactory id=animalFactory
                 animalTypeInfos
                   - storeID=certificate_cat certificate=cat family=small_cat storeItem=cat_offer
+                    diseases D_eczema
                     diseaseMaterials
                       - none
                     variations
-                      - id=cat
+                      - id=cat prefabMale=CatPatient prefabFemale=CatPatient
         )");
         helpers = Helpers::instance.Get();
         helpers->SetSaveData("", 2);
@@ -198,6 +200,30 @@ TEST_F(AnimalDataTest, AReportPaysForCareOnlyWithABoxAndAPostcardOnlyAfterACure)
 
     AnimalData& vaccinated = BoxedCat(DiseaseID::P_vaccination, 1);
     EXPECT_EQ(vaccinated.GetReportData().postcardValue, 0);
+}
+
+TEST_F(AnimalDataTest, TheFirstPatientArrivesInTheReceptionAfterTheFirstWait) {
+    AnimalFactory& factory = *AnimalFactory::instance;
+    factory.SetSaveData("", 2);
+    ASSERT_TRUE(factory.OnPurchase("certificate_cat", 1, false));
+    // Checked once a second: 2.5 s have gathered at the second check, and 3.5 s at the third.
+    Tick(1);
+    Tick(1.5F);
+    Tick(0.4F);
+    EXPECT_EQ(room("Reception").animal, nullptr);
+    Tick(0.6F);
+    AnimalData* cat = room("Reception").animal;
+    ASSERT_TRUE(cat);
+    EXPECT_EQ(cat->id(), 0);
+    EXPECT_EQ(cat->disease(), DiseaseID::D_eczema);
+    EXPECT_EQ(cat->nextTherapy, TherapyID::examination);
+    EXPECT_FALSE(cat->fresh());
+    EXPECT_EQ(factory.Record().timeNextAnimal, 0);
+
+    // A full reception and a patient without a box stop arrivals; time gathers meanwhile.
+    Tick(30);
+    EXPECT_EQ(factory.GetTotalAnimalCount(AnimalCertificate::all), 1);
+    EXPECT_EQ(factory.Record().timeNextAnimal, 30);
 }
 
 TEST_F(AnimalDataTest, BackToTheBoxGoesToItsOwnBoxElseToAReception) {
