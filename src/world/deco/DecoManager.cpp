@@ -200,7 +200,7 @@ DecoObject* DecoManager::GetDecoObject(DecoType type, int variation, int level, 
         return nullptr;
     }
     Object& made = Instantiater::Instantiate(*found, parent, true);
-    auto* piece = made.Get<DecoObject>();
+    auto* piece = made.GetBelow<DecoObject>(Search::all);
     if (!piece) {
         Log::Error("DecoManager.GetDecoObject(): {} is no decoration!", found.Name());
         made.Destroy();

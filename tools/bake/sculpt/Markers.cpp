@@ -129,7 +129,7 @@ std::vector<ModelNode> MarkersOf(const Sculpture& sculpture, const Node& source)
     Vec3 headSpot{};
     for (const Search& search : Searches()) {
         const Hit hit = Find(sculpture, search, source);
-        const float radius = Clamp(DepthBelow(sculpture, hit) * 0.5F, 0.045F, search.bones.empty() ? 0.3F : 0.12F);
+        const float radius = Clamp(DepthBelow(sculpture, hit) * 0.5F, 0.06F, search.bones.empty() ? 0.3F : 0.12F);
         const Quat outwards = Facing(hit.normal);
         nodes.push_back({std::string("spot_") + search.name, hit.bone, hit.point - sculpture.bones[hit.bone].joint,
                          outwards, Vec3(radius)});

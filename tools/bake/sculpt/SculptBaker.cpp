@@ -15,6 +15,8 @@ namespace {
 constexpr float cellsAlongBody = 150;
 constexpr int overlayStep = 2;
 constexpr int iconSide = 256;
+/// Out of the budget, for all the things that symptoms put on the body, though only one or two show at a time.
+constexpr int mostSymptomTriangles = 1500;
 
 std::vector<ModelNode> NodesOf(const Sculpture& sculpture) {
     std::vector<ModelNode> nodes;
@@ -69,7 +71,9 @@ Hide WrapWithinBudget(const Sculpture& sculpture, const Node& source) {
         const Vec3 size = shell.Bounds().Size();
         longest = std::max({longest, size.x, size.y, size.z});
     }
-    Hide hide = Hide::Wrap(sculpture, longest / cellsAlongBody, budget);
+    const bool hasSymptoms = std::ranges::any_of(sculpture.shells, &Shell::symptom);
+    const int symptomBudget = hasSymptoms ? std::min(budget / 6, mostSymptomTriangles) : 0;
+    Hide hide = Hide::Wrap(sculpture, longest / cellsAlongBody, budget - symptomBudget, symptomBudget);
     if (hide.mesh.indices.empty())
         source.Fail("nothing is left of the shapes");
     if (std::ssize(hide.mesh.indices) / 3 > budget)
