@@ -149,10 +149,12 @@ void AnimalFactory::SetSaveData(const std::string& data, int /*version*/) {
         savedata = std::move(record);
     });
     hasRecord = true;
-    for (auto& [certificate, info] : certificateDict)
-        info->available = info->free || std::ranges::any_of(savedata.purchased, [info](const std::string& id) {
-                              return id == info->storeID || std::ranges::find(info->oldIDs, id) != info->oldIDs.end();
-                          });
+    for (auto& entry : certificateDict) {
+        AnimalTypeInfo& info = *entry.second;
+        info.available = info.free || std::ranges::any_of(savedata.purchased, [&info](const std::string& id) {
+                             return id == info.storeID || std::ranges::find(info.oldIDs, id) != info.oldIDs.end();
+                         });
+    }
 }
 
 std::string AnimalFactory::GetSaveData() {

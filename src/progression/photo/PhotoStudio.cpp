@@ -148,20 +148,23 @@ void PhotoStudio::SavePhoto(const Picture& picture, int id, PhotoType type) {
     }
 }
 
+// Without a data folder there are no pictures.
+
 void PhotoStudio::DeletePhoto(int id, PhotoType type) {
-    device::Files::Get().Delete(GetPath(id, type));
+    if (const auto* files = device::Files::Find())
+        files->Delete(GetPath(id, type));
 }
 
 bool PhotoStudio::PhotoExists(int id, PhotoType type) {
-    return device::Files::Get().Exists(GetPath(id, type));
+    const auto* files = device::Files::Find();
+    return files != nullptr && files->Exists(GetPath(id, type));
 }
 
 Asset<Sprite> PhotoStudio::LoadPhoto(int id, PhotoType type) {
-    const device::Files& files = device::Files::Get();
     const std::string path = GetPath(id, type);
-    if (!files.Exists(path))
+    if (!PhotoExists(id, type))
         return {};
-    const std::optional<std::string> bytes = files.Read(path);
+    const std::optional<std::string> bytes = device::Files::Get().Read(path);
     if (!bytes) {
         Log::Error("PhotoStudio.LoadIcon(): {} type{} exception: the file could not be read", id, NameOf(type));
         return {};

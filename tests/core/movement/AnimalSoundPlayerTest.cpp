@@ -21,7 +21,10 @@ protected:
 
 TEST_F(AnimalSoundPlayerTest, TheVoiceNamedLikeTheClipPlaysFromItsStartAndOthersStopIt) {
     Options::playSounds = false;
-    Animator& animator = *Asset<Template>("animals/patients/labrador")->Instantiate().Get<Animator>();
+    Object& pup = Asset<Template>("animals/patients/labrador")->Instantiate();
+    Animator& animator = *pup.Get<Animator>();
+    // As while the player is in the patient's room.
+    pup.Get<AnimalSoundPlayer>()->SetEnabled(true);
     Step();
     animator.SetInt("state", 3);
     Step(3);
