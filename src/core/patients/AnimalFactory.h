@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/diseases/DiseaseMaterial.h"
 #include "core/patients/AnimalCertificate.h"
 #include "core/patients/AnimalFactorySaveData.h"
 #include "core/patients/AnimalSpawnSet.h"
 #include "core/patients/AnimalTypeInfo.h"
 #include "core/session/IGlobal.h"
 #include "core/session/IStoreConnectible.h"
-#include "core/diseases/DiseaseMaterial.h"
 
 #include <array>
 #include <map>
@@ -85,9 +85,8 @@ public:
     bool IsAllowedOutside(AnimalCertificate certificate) const;
     /// The material for a patient's symptoms; none, after an error, when the species has none that fits.
     Asset<Material> GetMaterial(AnimalCertificate certificate, int variation, bool female,
-                                        std::span<const Symptom> symptoms) const;
-    Asset<Material> GetMaterial(AnimalCertificate certificate, int variation, bool female,
-                                        Symptom symptom) const;
+                                std::span<const Symptom> symptoms) const;
+    Asset<Material> GetMaterial(AnimalCertificate certificate, int variation, bool female, Symptom symptom) const;
     int GetTotalAnimalCount(AnimalCertificate certificate) const;
 
     const AnimalFactorySaveData& Record() const { return savedata; }

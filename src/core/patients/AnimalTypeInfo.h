@@ -57,8 +57,8 @@ struct AnimalTypeInfo {
     const DiseaseMaterial* GetDiseaseMaterial(std::span<const Symptom> symptoms) const;
 
     VETORA_RECORD(AnimalTypeInfo, locaID, storeID, oldIDs, icon, free, type, certificate, family, ageMin, ageMax,
-                  treatmillSpeed, pulse, maxXRaySensorDown, allowedOutside, diseases, variations, diseaseMaterials, randValue,
-                  priorityUnpurchased, storeItem)
+                  treatmillSpeed, pulse, maxXRaySensorDown, allowedOutside, diseases, variations, diseaseMaterials,
+                  randValue, priorityUnpurchased, storeItem)
 };
 
 } // namespace vetora
