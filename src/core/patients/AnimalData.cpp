@@ -1,11 +1,11 @@
 #include "core/patients/AnimalData.h"
 
 #include "core/balancing/Balancing.h"
-#include "core/diseases/Diseases.h"
-#include "core/helpers/Helpers.h"
 #include "core/bodyparts/AnimalObjects.h"
 #include "core/bodyparts/ExaminationAreas.h"
 #include "core/diseases/DiseaseMaterialManager.h"
+#include "core/diseases/Diseases.h"
+#include "core/helpers/Helpers.h"
 #include "core/items/Inventory.h"
 #include "core/patients/AnimalExtension.h"
 #include "core/patients/AnimalFactory.h"
@@ -257,8 +257,8 @@ bool AnimalData::OnTherapy(bool /*byHelper*/) {
         }
         if (nextTherapy == TherapyID::discharge) {
             record.healed = true;
-            if (const DiseaseInfo* disease = IsKnownDisease(record.disease) ? Diseases::GetDisease(record.disease)
-                                                                            : nullptr)
+            if (const DiseaseInfo* disease =
+                    IsKnownDisease(record.disease) ? Diseases::GetDisease(record.disease) : nullptr)
                 Lexicon::UnlockID(disease->lexiconID, false);
         }
         symptoms = SymptomsAt(record.disease, record.diseasePhase);
@@ -429,9 +429,8 @@ const ReportData& AnimalData::GetReportData() {
         const bool preventive = IsKnownDisease(record.disease) && Diseases::IsPreventive(record.disease);
         if (!preventive && (nextTherapy == TherapyID::discharge || nextTherapy == TherapyID::undef)) {
             const float care = static_cast<float>(record.treatCount + record.strokeCount) / Balancing::MaxCare();
-            report.postcardValue = (foodQuality() / Balancing::MaxFoodQuality() + GetOverallCondition() +
-                                    std::clamp(care, 0.F, 1.F)) /
-                                   3;
+            report.postcardValue =
+                (foodQuality() / Balancing::MaxFoodQuality() + GetOverallCondition() + std::clamp(care, 0.F, 1.F)) / 3;
         }
     }
     reportData = std::move(report);
@@ -453,8 +452,8 @@ Room* AnimalData::BackToBox(bool forceBox) {
         if (!force && !box) {
             if (currentRoom && currentRoom->roomType == RoomType::reception)
                 return currentRoom.Get();
-            if (Room* reception = Facility::FindFirstRoomOfType(RoomType::reception, family_,
-                                                                RoomSearchParameter::onlyEmpty, true)) {
+            if (Room* reception =
+                    Facility::FindFirstRoomOfType(RoomType::reception, family_, RoomSearchParameter::onlyEmpty, true)) {
                 reception->SetAnimal(this, false);
                 if (mover)
                     mover->SetMinigame(-1);
@@ -483,8 +482,7 @@ Room* AnimalData::TeleportToBox(std::function<void(bool)> callback, bool setIfNu
         Facility::TeleportTo(box.Get(), this, std::move(callback));
         return box.Get();
     }
-    Room* reception =
-        Facility::FindFirstRoomOfType(RoomType::reception, family_, RoomSearchParameter::onlyEmpty, true);
+    Room* reception = Facility::FindFirstRoomOfType(RoomType::reception, family_, RoomSearchParameter::onlyEmpty, true);
     Facility::TeleportTo(reception, this, std::move(callback));
     return reception;
 }

@@ -1,11 +1,11 @@
 #include "core/patients/AnimalFactory.h"
 
+#include "core/balancing/Balancing.h"
 #include "core/diseases/DiseaseMaterialManager.h"
 #include "core/diseases/Diseases.h"
 #include "core/patients/AnimalData.h"
 #include "core/patients/AnimalSaveData.h"
 #include "core/patients/MovementStandIns.h"
-#include "core/balancing/Balancing.h"
 #include "core/session/Game.h"
 #include "core/time/Timer.h"
 #include "engine/base/Log.h"
@@ -115,7 +115,8 @@ void AnimalFactory::CheckContent() const {
     }
     for (const AnimalSpawnSet& first : firstAnimals)
         if (!certificates.contains(first.certificate))
-            throw std::runtime_error("a first patient is a " + NameOf(first.certificate) + ", which is not in the catalogue");
+            throw std::runtime_error("a first patient is a " + NameOf(first.certificate) +
+                                     ", which is not in the catalogue");
     if (std::ranges::none_of(animalTypeInfos, &AnimalTypeInfo::free) && !animalTypeInfos.empty())
         throw std::runtime_error("a new game has no free species");
 }
@@ -150,8 +151,8 @@ void AnimalFactory::SetSaveData(const std::string& data, int /*version*/) {
     hasRecord = true;
     for (auto& [certificate, info] : certificateDict)
         info->available = info->free || std::ranges::any_of(savedata.purchased, [info](const std::string& id) {
-            return id == info->storeID || std::ranges::find(info->oldIDs, id) != info->oldIDs.end();
-        });
+                              return id == info->storeID || std::ranges::find(info->oldIDs, id) != info->oldIDs.end();
+                          });
 }
 
 std::string AnimalFactory::GetSaveData() {
@@ -170,57 +171,36 @@ void AnimalFactory::InitSaveGame() {
 AnimalCertificate AnimalFactory::GetCertificateByType(AnimalType type) {
     using enum AnimalType;
     switch (type) {
-    case none:
-        return AnimalCertificate::none;
-    case all:
-        return AnimalCertificate::all;
-    case labrador:
-        return AnimalCertificate::labrador;
+    case none: return AnimalCertificate::none;
+    case all: return AnimalCertificate::all;
+    case labrador: return AnimalCertificate::labrador;
     case polar_bear:
     case panda:
-    case blackbear:
-        return AnimalCertificate::bear;
-    case raccoon:
-        return AnimalCertificate::raccoon;
+    case blackbear: return AnimalCertificate::bear;
+    case raccoon: return AnimalCertificate::raccoon;
     case redfox:
     case arcticfox:
-    case blackfox:
-        return AnimalCertificate::fox;
-    case wolf:
-        return AnimalCertificate::wolf;
-    case cat:
-        return AnimalCertificate::cat;
-    case ocelot:
-        return AnimalCertificate::ocelot;
-    case sloth:
-        return AnimalCertificate::sloth;
-    case koala:
-        return AnimalCertificate::koala;
-    case alpaca:
-        return AnimalCertificate::alpaca;
-    case llama:
-        return AnimalCertificate::llama;
-    case katta:
-        return AnimalCertificate::katta;
-    case liontamarin:
-        return AnimalCertificate::liontamarin;
-    case squirrelmonkey:
-        return AnimalCertificate::squirrelmonkey;
-    case sheep:
-        return AnimalCertificate::sheep;
+    case blackfox: return AnimalCertificate::fox;
+    case wolf: return AnimalCertificate::wolf;
+    case cat: return AnimalCertificate::cat;
+    case ocelot: return AnimalCertificate::ocelot;
+    case sloth: return AnimalCertificate::sloth;
+    case koala: return AnimalCertificate::koala;
+    case alpaca: return AnimalCertificate::alpaca;
+    case llama: return AnimalCertificate::llama;
+    case katta: return AnimalCertificate::katta;
+    case liontamarin: return AnimalCertificate::liontamarin;
+    case squirrelmonkey: return AnimalCertificate::squirrelmonkey;
+    case sheep: return AnimalCertificate::sheep;
     case mustang:
     case hanovarian:
-    case andalusian:
-        return AnimalCertificate::horse;
+    case andalusian: return AnimalCertificate::horse;
     case unicorn_silver:
     case unicorn_black:
     case unicorn_pink:
-    case unicorn_rainbow:
-        return AnimalCertificate::unicorn;
-    case COUNT:
-        return AnimalCertificate::COUNT;
-    default:
-        return AnimalCertificate::undef;
+    case unicorn_rainbow: return AnimalCertificate::unicorn;
+    case COUNT: return AnimalCertificate::COUNT;
+    default: return AnimalCertificate::undef;
     }
 }
 
@@ -259,7 +239,8 @@ bool AnimalFactory::IsAnimalSpawnPossible() const {
 }
 
 bool AnimalFactory::IsInpatientPossible(AnimalCertificate /*certificate*/) const {
-    return static_cast<int>(Facility::GetAllAnimals(false).size()) < (Facility::instance ? Facility::instance->CountRooms(RoomType::box, 1) : 0) &&
+    return static_cast<int>(Facility::GetAllAnimals(false).size()) <
+               (Facility::instance ? Facility::instance->CountRooms(RoomType::box, 1) : 0) &&
            Facility::FindAnimalInBox(nullptr) == nullptr;
 }
 
@@ -329,8 +310,8 @@ std::optional<DiseaseID> AnimalFactory::DrawDisease(const AnimalTypeInfo& info, 
     }
     if (draws.empty())
         return std::nullopt;
-    const DiseaseID chosen = info.diseases[draws[static_cast<std::size_t>(
-        Random::Range(0, static_cast<int>(draws.size())))]];
+    const DiseaseID chosen =
+        info.diseases[draws[static_cast<std::size_t>(Random::Range(0, static_cast<int>(draws.size())))]];
     return Diseases::GetDisease(chosen) ? std::optional(chosen) : std::nullopt;
 }
 
@@ -359,8 +340,8 @@ AnimalData* AnimalFactory::GenerateAnimal(AnimalCertificate certificate, int var
         record.family = info->family;
         record.variation = variation;
         const int names = record.female ? numFemaleNames : numMaleNames;
-        record.name =
-            LocaManager::GetString((record.female ? "NAME_FEMALE_" : "NAME_MALE_") + std::to_string(Random::Range(1, names + 1)));
+        record.name = LocaManager::GetString((record.female ? "NAME_FEMALE_" : "NAME_MALE_") +
+                                             std::to_string(Random::Range(1, names + 1)));
         record.age = Random::Range(info->ageMin, info->ageMax);
         std::optional<DiseaseID> disease;
         if (record.id < static_cast<int>(currentFirstAnimals.size()))
@@ -404,15 +385,16 @@ AnimalData* AnimalFactory::GenerateAnimal(AnimalCertificate certificate, int var
         animal->icon = portrait;
     } else {
         if (PhotoStudio::instance)
-            PhotoStudio::instance->MakePhoto(record.id, &animal->GetPhotoClone(), PhotoType::portrait,
-                               [](int id, PhotoType type, const Asset<Sprite>& sprite) {
-                                   if (instance)
-                                       instance->OnPhotoDone(id, type, sprite);
-                               },
-                               -1);
+            PhotoStudio::instance->MakePhoto(
+                record.id, &animal->GetPhotoClone(), PhotoType::portrait,
+                [](int id, PhotoType type, const Asset<Sprite>& sprite) {
+                    if (instance)
+                        instance->OnPhotoDone(id, type, sprite);
+                },
+                -1);
         if (Game::editorMode && postcardTest)
             if (PhotoStudio::instance)
-            PhotoStudio::instance->MakePhoto(record.id, &animal->GetPhotoClone(), PhotoType::postcard, {}, -1);
+                PhotoStudio::instance->MakePhoto(record.id, &animal->GetPhotoClone(), PhotoType::postcard, {}, -1);
     }
 
     if (Room* room = animal->currentRoom.Get()) {
@@ -421,8 +403,8 @@ AnimalData* AnimalFactory::GenerateAnimal(AnimalCertificate certificate, int var
     if (rebuilt)
         return animal;
     if (!animal->currentRoom) {
-        if (Room* reception = Facility::FindFirstRoomOfType(RoomType::reception, info->family,
-                                                            RoomSearchParameter::onlyEmpty, true))
+        if (Room* reception =
+                Facility::FindFirstRoomOfType(RoomType::reception, info->family, RoomSearchParameter::onlyEmpty, true))
             reception->SetAnimal(animal, true);
     }
     QuestSystem::OnAnimalSpawned();
@@ -531,7 +513,7 @@ int AnimalFactory::GetTotalAnimalCount(AnimalCertificate certificate) const {
 }
 
 Asset<Material> AnimalFactory::MaterialOf(AnimalCertificate certificate, int variation, bool female,
-                                                  const DiseaseMaterial* material) const {
+                                          const DiseaseMaterial* material) const {
     const AnimalTypeInfo* info = Find(certificate);
     if (!material || !info || variation < 0 || variation >= static_cast<int>(info->variations.size())) {
         Log::Error("AnimalFactory.GetMaterial - not found: {}{}", NameOf(certificate), variation);
@@ -543,13 +525,13 @@ Asset<Material> AnimalFactory::MaterialOf(AnimalCertificate certificate, int var
 }
 
 Asset<Material> AnimalFactory::GetMaterial(AnimalCertificate certificate, int variation, bool female,
-                                                   std::span<const Symptom> symptoms) const {
+                                           std::span<const Symptom> symptoms) const {
     const AnimalTypeInfo* info = Find(certificate);
     return MaterialOf(certificate, variation, female, info ? info->GetDiseaseMaterial(symptoms) : nullptr);
 }
 
 Asset<Material> AnimalFactory::GetMaterial(AnimalCertificate certificate, int variation, bool female,
-                                                   Symptom symptom) const {
+                                           Symptom symptom) const {
     const AnimalTypeInfo* info = Find(certificate);
     return MaterialOf(certificate, variation, female, info ? info->GetDiseaseMaterial(symptom) : nullptr);
 }
