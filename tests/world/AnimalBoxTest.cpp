@@ -18,7 +18,8 @@ TEST_F(AnimalBoxTest, TheFlapOpensAndClosesOnTapsAndGivesItsTargets) {
     EXPECT_EQ(box.GetTarget(AnimalTargetType::flap_inside)->GetObject().Name(), "Inside");
     const LogCapture log;
     EXPECT_EQ(box.GetTarget(AnimalTargetType::flap_outside), nullptr);
-    EXPECT_THAT(log.errors, testing::ElementsAre("BoxFlap.GetTarget: target of type flap_outsidenot found in box CatBox"));
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre("BoxFlap.GetTarget: target of type flap_outsidenot found in box CatBox"));
 }
 
 TEST_F(AnimalBoxTest, TheRunPicksPointsInsideItAwayFromThePatient) {

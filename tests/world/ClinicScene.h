@@ -185,8 +185,8 @@ protected:
 
     /// A patient of the class, not yet in any room.
     AnimalData& Patient(AnimalClass family, AnimalCertificate certificate = AnimalCertificate::cat) {
-        Object& made = Build(std::string("object Patient") + std::to_string(++patients) + "\n  AnimalData family=" +
-                             NameOf(family) + "\n");
+        Object& made = Build(std::string("object Patient") + std::to_string(++patients) +
+                             "\n  AnimalData family=" + NameOf(family) + "\n");
         AnimalData& patient = made.Require<AnimalData>();
         patient.saveData().id = patients;
         patient.saveData().certificate = certificate;

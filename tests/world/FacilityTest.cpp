@@ -12,8 +12,7 @@ using FacilityTest = ClinicScene;
 
 TEST_F(FacilityTest, SearchesRoomsByKindClassAndState) {
     using enum RoomSearchParameter;
-    EXPECT_EQ(Facility::FindFirstRoomOfType(RoomType::box, AnimalClass::small_cat, onlyEmpty, false),
-              &room("CatBox"));
+    EXPECT_EQ(Facility::FindFirstRoomOfType(RoomType::box, AnimalClass::small_cat, onlyEmpty, false), &room("CatBox"));
     // The dog box is not bought, so it is no empty box; asking for `all` finds only rooms that admit all.
     EXPECT_EQ(Facility::FindFirstRoomOfType(RoomType::box, AnimalClass::large_dog, onlyEmpty, false), nullptr);
     EXPECT_EQ(Facility::FindFirstRoomOfType(RoomType::box, AnimalClass::large_dog, unfurnished, false),
@@ -40,9 +39,9 @@ TEST_F(FacilityTest, ABoxStillHeldByAPatientInAnotherRoomIsNotEmpty) {
     box.SetAnimal(&cat, true);
     room("Xray").SetAnimal(&cat, false);
     EXPECT_EQ(box.animal, nullptr);
-    EXPECT_EQ(Facility::FindFirstRoomOfType(RoomType::box, AnimalClass::small_cat, RoomSearchParameter::onlyEmpty,
-                                            false),
-              nullptr);
+    EXPECT_EQ(
+        Facility::FindFirstRoomOfType(RoomType::box, AnimalClass::small_cat, RoomSearchParameter::onlyEmpty, false),
+        nullptr);
     EXPECT_EQ(Facility::CountFreeBoxesForAnimal(AnimalClass::small_cat), 0);
     EXPECT_EQ(Facility::FindAnimalInBox(&box), &cat);
     EXPECT_FALSE(Facility::HasAnimalWithoutBox());

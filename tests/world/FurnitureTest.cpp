@@ -20,7 +20,9 @@ TEST_F(FurnitureTest, TheLastSpeciesOrClassMatchWinsThenTheSetForAllThenTheFirst
         AnimalCertificate certificate;
         Class family;
         int best;
-    } rows[] = {{labrador, Class::large_dog, 1}, {labrador, Class::small_horse, 0}, {cat, Class::small_cat, 2},
+    } rows[] = {{labrador, Class::large_dog, 1},
+                {labrador, Class::small_horse, 0},
+                {cat, Class::small_cat, 2},
                 {undef, Class::large_dog, 0}};
     const LogCapture undefWarns;
     for (const Row& row : rows)
@@ -117,7 +119,7 @@ TEST_F(FurnitureTest, StoredContentsComeBackAndAnEmptyChargeEmpties) {
     auto& box = room<AnimalBox>("CatBox");
     Furniture& furniture = *box.currentFurniture();
     const std::vector<RoomEquipmentSaveData> stored{{RoomEquipmentType::food, ItemVariation::food_std, 0.7F},
-                                                   {RoomEquipmentType::clean, ItemVariation::clean_std, 0}};
+                                                    {RoomEquipmentType::clean, ItemVariation::clean_std, 0}};
     furniture.SetAnimal(AnimalCertificate::cat, AnimalClass::small_cat, false, &stored);
     EXPECT_FLOAT_EQ(Slot(box, RoomEquipmentType::food).charge(), 0.7F);
     EXPECT_EQ(Slot(box, RoomEquipmentType::clean).data.item, ItemVariation::none);

@@ -96,7 +96,8 @@ void DecoContainer::SetSavedata(int /*houseID*/, const DecoContainerSavedata* da
     if (data) {
         savedata = *data;
         if (savedata.version <= 0 && DecoManager::instance)
-            savedata.decoVariation = DecoManager::instance->TranslateOldDecoID(formerType, savedata.decoVariation).second;
+            savedata.decoVariation =
+                DecoManager::instance->TranslateOldDecoID(formerType, savedata.decoVariation).second;
         SetDecoVariation(savedata.decoVariation, savedata.level, true);
     } else {
         if (currentDecoObject)
@@ -152,7 +153,7 @@ void DecoContainer::SetDecoVariation(int var, int newLevel, bool fromSavegame) {
     if (currentDecoObject->level == newLevel && (newLevel <= 0 || currentDecoObject->variation == var))
         return;
     DecoObject* made = DecoManager::instance ? DecoManager::instance->GetDecoObject(decoType, var, newLevel,
-                                                                                     decoAnchor.Get(), fromSavegame)
+                                                                                    decoAnchor.Get(), fromSavegame)
                                              : nullptr;
     // The piece shown stays until its successor exists.
     if (!made)

@@ -184,7 +184,8 @@ std::string DecoManager::GetName(DecoType type, int variation, int level) {
 Asset<Template> DecoManager::FindTemplate(DecoType type, int variation, int level) const {
     if (variation < 0) {
         // A level without its placeholder is a missing template.
-        if (level >= 0 && level < static_cast<int>(placeholders.size()) && placeholders[static_cast<std::size_t>(level)])
+        if (level >= 0 && level < static_cast<int>(placeholders.size()) &&
+            placeholders[static_cast<std::size_t>(level)])
             return placeholders[static_cast<std::size_t>(level)];
         return {};
     }

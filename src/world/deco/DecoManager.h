@@ -18,7 +18,6 @@ class DecoContainer;
 class DecoObject;
 class Room;
 
-
 /// One variation of a kind of decoration.
 struct DecoVariationInfo {
     VETORA_NESTED_ENUM(State, standard, locked, hidden);
@@ -135,6 +134,7 @@ public:
     VETORA_FIELDS(IGlobal, decos, decoCompatibilityMapping, placeholders, folder)
 
     void OnCreated() override;
+    void CheckContent() const override;
 
 private:
     DecoSaveData* FindStock(DecoType type, int variation);

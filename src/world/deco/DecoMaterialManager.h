@@ -11,9 +11,6 @@
 
 namespace vetora {
 
-
-
-
 struct StandardDecoMaterial {
     DecoMaterialStyle style = DecoMaterialStyle::undef;
     Asset<Material> material;

@@ -14,8 +14,6 @@ namespace vetora {
 
 class CameraTarget;
 
-
-
 struct DecoTextureInfo {
     SpecialObjectType target = SpecialObjectType::undef;
     Asset<Texture> texture;

@@ -125,7 +125,8 @@ void Facility::SetSaveData(const std::string& data, int /*version*/) {
             if (!house)
                 continue;
             const auto index = static_cast<std::size_t>(house->id);
-            const bool stored = house->id >= 0 && index < saveData.houseSaveData.size() && saveData.houseSaveData[index];
+            const bool stored =
+                house->id >= 0 && index < saveData.houseSaveData.size() && saveData.houseSaveData[index];
             house->SetSavedata(stored ? &*saveData.houseSaveData[index] : nullptr);
         }
     } catch (const std::exception& exception) {

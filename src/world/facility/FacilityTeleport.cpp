@@ -42,8 +42,8 @@ bool Facility::TeleportTo(RoomType type) {
     if (AnimalData* patient = Room::selectedAnimal()) {
         if (patient->box) {
             patient->box->SetAnimal(patient, false);
-        } else if (Room* box = FindFirstRoomOfType(RoomType::box, patient->family(), RoomSearchParameter::onlyEmpty,
-                                                   true)) {
+        } else if (Room* box =
+                       FindFirstRoomOfType(RoomType::box, patient->family(), RoomSearchParameter::onlyEmpty, true)) {
             box->SetAnimal(patient, true);
         }
         // Without a free box the patient stays where it is.

@@ -14,7 +14,6 @@ class Animator;
 class AudioSource;
 class Collider;
 
-
 /// The invisible rectangle of a box's outdoor run.
 class OutdoorArea final : public Component {
 public:

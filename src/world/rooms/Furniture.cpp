@@ -124,7 +124,8 @@ std::vector<RoomEquipmentSaveData> Furniture::GetContents() {
     return contents;
 }
 
-bool Furniture::OnItem(const Item* item, std::optional<std::span<const FeedingClass>> feeding, AnimalClass family, bool dropped) {
+bool Furniture::OnItem(const Item* item, std::optional<std::span<const FeedingClass>> feeding, AnimalClass family,
+                       bool dropped) {
     for (const RoomEquipmentType type : {RoomEquipmentType::food, RoomEquipmentType::water, RoomEquipmentType::clean})
         if (RoomEquipment* slot = GetEquipment(type); slot && slot->OnItem(item, feeding, family, dropped))
             return true;

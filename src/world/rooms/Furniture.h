@@ -40,7 +40,8 @@ public:
     AnimalTarget* GetAnimalTarget(AnimalTargetType type);
     AnimalTarget* GetRandomAnimalTarget(Vec3 pos, std::vector<AnimalTarget*> additionalTargets);
     std::vector<RoomEquipmentSaveData> GetContents() override;
-    bool OnItem(const Item* item, std::optional<std::span<const FeedingClass>> feeding, AnimalClass family, bool dropped);
+    bool OnItem(const Item* item, std::optional<std::span<const FeedingClass>> feeding, AnimalClass family,
+                bool dropped);
     bool SetItem(const Item* item, AnimalCertificate certificate, AnimalClass family, float charge);
     void PlayPlaceAni() override;
     RoomEquipment* GetEquipment(RoomEquipmentType type) const;
@@ -48,6 +49,7 @@ public:
     VETORA_FIELDS(DecoObject, standard, compabilitySets, durationFactorClean, durationFactorMedication, particles)
 
     void OnCreated() override;
+    void CheckContent() const override;
 
 private:
     void InitEquipments(const std::vector<RoomEquipment*>& found, const std::vector<RoomEquipmentSaveData>* savedata);

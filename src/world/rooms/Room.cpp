@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "minigames/HidableObject.h"
 #include "minigames/MinigameManager.h"
 #include "platform/camera/CamControl.h"
 #include "platform/camera/MovePosition.h"
@@ -19,7 +20,6 @@
 #include "world/facility/Facility.h"
 #include "world/rooms/Furniture.h"
 #include "world/rooms/Indicator.h"
-#include "minigames/HidableObject.h"
 
 namespace vetora {
 
@@ -148,7 +148,8 @@ void Room::SetSavedata(int houseID, const DecoContainerSavedata* data, int versi
             record.certificate = AnimalFactory::GetCertificateByType(record.type);
             record.variation = 0;
         }
-        if (AnimalData* patient = AnimalFactory::instance->GenerateAnimal(record.certificate, record.variation, &record))
+        if (AnimalData* patient =
+                AnimalFactory::instance->GenerateAnimal(record.certificate, record.variation, &record))
             SetAnimal(patient, false);
     }
     Furniture* furniture = currentFurniture();

@@ -21,7 +21,6 @@ class Furniture;
 class Indicator;
 struct Item;
 
-
 /// Where the camera stands in a room for a patient of a class.
 struct CompatibleCamTarget {
     AnimalClass family = AnimalClass::all;
@@ -86,6 +85,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void CheckContent() const override;
 
 private:
     Object* FindSpecialObject(SpecialObjectType type, bool optional) const;

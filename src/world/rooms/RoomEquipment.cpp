@@ -51,8 +51,8 @@ void RoomEquipment::SetFurniture(Furniture* owner) {
     GetObject().SetActive(true);
 }
 
-bool RoomEquipment::OnItem(const Item* item, std::optional<std::span<const FeedingClass>> feeding, AnimalClass /*animalClass*/,
-                           bool dropped) {
+bool RoomEquipment::OnItem(const Item* item, std::optional<std::span<const FeedingClass>> feeding,
+                           AnimalClass /*animalClass*/, bool dropped) {
     if (!item || item->type != requiredItemType || data.item != ItemVariation::none)
         return false;
     const bool suits = feeding ? item->IsForAnimal(*feeding) : enabledInEmptyBox;

@@ -51,7 +51,8 @@ public:
     ItemVariation contentItem() const { return data.charge > 0 ? data.item : ItemVariation::none; }
 
     /// `feeding` is none when no patient is meant.
-    bool OnItem(const Item* item, std::optional<std::span<const FeedingClass>> feeding, AnimalClass animalClass, bool dropped);
+    bool OnItem(const Item* item, std::optional<std::span<const FeedingClass>> feeding, AnimalClass animalClass,
+                bool dropped);
     bool SetItem(const Item* item, float newCharge, bool dropped);
     bool Consume(float value);
     bool CheckState(bool useItem);
