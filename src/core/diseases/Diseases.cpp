@@ -151,8 +151,9 @@ void Diseases::CheckContent() const {
         }
     }
     if (!startingRooms.empty() && (!walkIn[0] || !walkIn[1]))
-        throw ContentError({}, "no disease of a male and of a female can be treated without a box in the starting "
-                               "rooms, so no patient could arrive in a new game");
+        throw ContentError({}, fmt::format("no disease below \"{}\" of a male and of a female can be treated without "
+                                           "a box in the starting rooms, so no patient could arrive in a new game",
+                                           folder));
 }
 
 const Therapy* Diseases::GetTherapy(DiseaseID id, int phase) {
