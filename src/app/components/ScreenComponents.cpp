@@ -4,6 +4,7 @@
 #include "ui/components/AnimationIndicator.h"
 #include "ui/components/AutoFadeOut.h"
 #include "ui/components/ButtonTweenAnimator.h"
+#include "ui/components/EditorQuality.h"
 #include "ui/components/Party.h"
 #include "ui/components/PlaySoundOnEnter.h"
 #include "ui/components/RewardedVideoButton.h"
@@ -17,6 +18,7 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Add<AutoFadeOut>("AutoFadeOut");
     registry.Add<Billboard>("Billboard");
     registry.Add<ButtonTweenAnimator>("ButtonTweenAnimator");
+    registry.Add<EditorQuality>("EditorQuality");
     registry.Add<GlobalIndicators>("GlobalIndicators");
     registry.Add<Party>("Party");
     registry.AddBehaviour<PlaySoundOnEnter>("PlaySoundOnEnter");

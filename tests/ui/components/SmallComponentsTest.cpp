@@ -1,7 +1,11 @@
 #include "app/Components.h"
+#include "core/session/Game.h"
+#include "device/Analytics.h"
+#include "device/Preferences.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/particles/Particles.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
@@ -11,6 +15,7 @@
 #include "ui/components/AnimationIndicator.h"
 #include "ui/components/AutoFadeOut.h"
 #include "ui/components/ButtonTweenAnimator.h"
+#include "ui/components/EditorQuality.h"
 #include "ui/components/Party.h"
 #include "ui/components/RewardedVideoButton.h"
 
@@ -188,6 +193,27 @@ TEST_F(SmallComponentsTest, AButtonWithoutItsPictureSaysSoAndStillPulses) {
                                         "shop ButtonTweenAnimator: image rect transform is not set"));
     Run(0.6F);
     EXPECT_NEAR(At("Badge").LocalScale().x, 1.3F, 0.02F);
+}
+
+TEST_F(SmallComponentsTest, TheQualitySwitchWorksOnlyInADevelopmentRun) {
+    struct : device::Analytics {
+        void Send(std::string_view /*name*/, const Parameters& /*parameters*/) override {}
+    } analytics;
+    device::Preferences preferences;
+    Graphics::SetQuality(GraphicsQuality::medium);
+    Build("object switch\n  EditorQuality low");
+    Step();
+    EXPECT_EQ(world.Find("switch")->Get<EditorQuality>(), nullptr);
+    EXPECT_EQ(Graphics::Quality(), GraphicsQuality::medium);
+
+    Game::editorMode = true;
+    Object& again = Build("object switchAgain\n  EditorQuality low");
+    EXPECT_EQ(Graphics::Quality(), GraphicsQuality::low);
+    auto& quality = again.Require<EditorQuality>();
+    quality.qLevel = QualityLevel::high;
+    Step();
+    EXPECT_EQ(Graphics::Quality(), GraphicsQuality::high);
+    EXPECT_EQ(quality.qLevelOld, QualityLevel::high);
 }
 
 } // namespace
