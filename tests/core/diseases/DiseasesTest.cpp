@@ -91,9 +91,11 @@ TEST_F(DiseasesTest, EachPhaseHasItsStepAndTheLastGoesHome) {
     EXPECT_EQ(Diseases::GetTherapy(DiseaseID::I_flu, 0), nullptr);
     EXPECT_EQ(Diseases::GetNumPhases(DiseaseID::I_flu), -1);
     EXPECT_EQ(Diseases::GetTherapy(DiseaseID::D_acne, 1), nullptr);
+    EXPECT_EQ(Diseases::GetTherapy(DiseaseID::D_acne, -1), nullptr);
     EXPECT_THAT(log.errors,
                 ElementsAre("Diseases.GetTherapy() - not defined: I_flu", "Diseases.GetTherapy() - not defined: I_flu",
-                            "Diseases.GetTherapy() - therapy not defined: vaccination"));
+                            "Diseases.GetTherapy() - therapy not defined: vaccination",
+                            "Diseases.GetTherapy() - phase out of range: D_acne -1"));
 }
 
 TEST_F(DiseasesTest, WaitStepsMakeAnInpatientAndEveryStepNamesItsRoomOnce) {
