@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace vetora {
 namespace {
 
@@ -202,10 +204,13 @@ TEST_F(ClinicContentTest, EveryTherapyAndEveryRealDiseaseIsDefined) {
 
 TEST_F(DiseasesTest, RoomsDecideWhereAStepMayBeDone) {
     Object& place = Build("object place");
+    std::optional<LogCapture> bare(std::in_place);
+    // Bare rooms, which have no decoration to take their kind from.
     Room& xrayRoom = place.Add<Room>();
     xrayRoom.roomType = RoomType::xray;
     Room& box = Build("object box").Add<Room>();
     box.roomType = RoomType::box;
+    bare.reset();
 
     const Therapy anywhere{.rooms = {RoomType::undef}};
     const Therapy outside{.rooms = {RoomType::none}};
