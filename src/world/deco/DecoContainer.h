@@ -89,6 +89,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void CheckContent() const override;
     void OnStarted() override;
     void Present();
     Routine WaitForUnlockAnimation();
