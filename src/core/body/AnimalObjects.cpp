@@ -2,7 +2,25 @@
 
 #include "engine/physics/Collider.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace vetora {
+
+void AnimalObjects::CheckContent() const {
+    std::array<std::array<bool, positionCount>, typeCount> taken{};
+    for (const AnimalObject* marker : GetObject().GetAllBelow<AnimalObject>(Search::all)) {
+        const auto type = static_cast<std::size_t>(marker->type);
+        const auto pos = static_cast<std::size_t>(marker->position);
+        const std::string name = NameOf(marker->type) + " at " + NameOf(marker->position);
+        if (type >= typeCount || pos >= positionCount)
+            throw std::runtime_error(marker->GetObject().Name() + " is no marker of the body");
+        if (std::exchange(taken.at(type).at(pos), true))
+            throw std::runtime_error("two markers of " + name);
+        if (marker->type == AnimalObjectType::collider && !marker->GetObject().Get<Collider>())
+            throw std::runtime_error("the marker of " + name + " has no collider");
+    }
+}
 
 void AnimalObjects::OnCreated() {
     for (AnimalObject* marker : GetObject().GetAllBelow<AnimalObject>(Search::all)) {

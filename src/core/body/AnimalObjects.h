@@ -48,6 +48,8 @@ public:
     }
 
 private:
+    /// Refuses a second marker of one kind at one place, and a touch marker without a collider.
+    void CheckContent() const override;
     void OnCreated() override;
 
     AnimalObject* At(AnimalObjectType type, AnimalObjectPosition pos) const;

@@ -7,8 +7,31 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace vetora {
+
+void ExaminationAreas::CheckContent() const {
+    std::array<bool, AnimalObjects::positionCount> taken{};
+    for (const ExaminationArea& area : areas) {
+        const auto index = static_cast<std::size_t>(area.position);
+        const std::string place = NameOf(area.position);
+        if (area.position == AnimalObjectPosition::undef || index >= taken.size())
+            throw std::runtime_error("an examination area needs a place of the body");
+        if (std::exchange(taken.at(index), true))
+            throw std::runtime_error("two examination areas at " + place);
+        if (area.testPoints.empty())
+            throw std::runtime_error("the examination area at " + place + " has no testPoints");
+        for (const ExaminationTestPoint& point : area.testPoints) {
+            if (!point.orientationIndicator || !point.camPosition)
+                throw std::runtime_error("a test point at " + place +
+                                         " needs an orientationIndicator and a camPosition");
+            if (!(point.maxAngleToCam > 0))
+                throw std::runtime_error("a test point at " + place + " needs a maxAngleToCam above 0");
+        }
+    }
+}
 
 void ExaminationAreas::OnStarted() {
     SetUp();

@@ -47,6 +47,9 @@ public:
     bool LeftRelevants() const;
 
 private:
+    /// Refuses an area that could never be seen or found: one without a place, a second at its place, one without
+    /// test points, or a point without its direction, its close-up camera or a limit above 0.
+    void CheckContent() const override;
     void OnStarted() override;
     void OnFrame() override;
     void SetUp();

@@ -1,4 +1,5 @@
 #include "core/body/BodyTest.h"
+#include "engine/scene/ContentCheck.h"
 #include "minigames/MinigameUI.h"
 
 namespace vetora {
@@ -129,6 +130,50 @@ TEST_F(ExaminationAreasTest, AFaultyTemplateKeepsTheFirstAreaAndGoesOnWithoutMar
     loneAreas.Check();
     EXPECT_TRUE(loneAreas.IsVisible(ear));
     EXPECT_EQ(log.errors.size(), 2U);
+}
+
+class BakeCheck : public SceneTest {
+protected:
+    BakeCheck() { RegisterAllComponents(registry); }
+};
+
+// The bake refuses what the game would only log, and areas that could never be seen.
+TEST_F(BakeCheck, RefusesMarkersAndAreasThatCannotWork) {
+    const struct {
+        const char* lines;
+        const char* fault;
+    } cases[] = {
+        {"AnimalObjects\nobject A\n  AnimalObject type=tickPosition position=ear\n"
+         "object B\n  AnimalObject type=tickPosition position=ear",
+         "two markers of tickPosition at ear"},
+        {"AnimalObjects\nobject A\n  AnimalObject type=collider position=nose",
+         "the marker of collider at nose has no collider"},
+        {"ExaminationAreas\n  areas\n    - a", "an examination area needs a place of the body"},
+        {"ExaminationAreas\n  areas\n    - a position=ear\n      testPoints\n        - orientationIndicator=. "
+         "camPosition=C\n"
+         "    - b position=ear",
+         "two examination areas at ear"},
+        {"ExaminationAreas\n  areas\n    - a position=ear", "the examination area at ear has no testPoints"},
+        {"ExaminationAreas\n  areas\n    - a position=ear\n      testPoints\n        - orientationIndicator=.",
+         "a test point at ear needs an orientationIndicator and a camPosition"},
+        {"ExaminationAreas\n  areas\n    - a position=ear\n      testPoints\n"
+         "        - orientationIndicator=. camPosition=C maxAngleToCam=0",
+         "a test point at ear needs a maxAngleToCam above 0"},
+    };
+    int id = 0;
+    for (const auto& row : cases) {
+        std::string text = "object faulty" + std::to_string(++id) + "\n";
+        for (std::string_view rest = row.lines; !rest.empty();) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            text += "  " + std::string(rest.substr(0, end)) + "\n";
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        AddContent(text + "  object C\n    Camera\n    CameraTarget\n");
+    }
+    const std::vector<std::string> faults = CheckAllContent();
+    EXPECT_EQ(faults.size(), std::size(cases)) << testing::PrintToString(faults);
+    for (const auto& row : cases)
+        EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(row.fault)));
 }
 
 } // namespace
