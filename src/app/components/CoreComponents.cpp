@@ -5,10 +5,14 @@
 #include "core/balancing/Balancing.h"
 #include "core/diseases/DiseaseMaterialManager.h"
 #include "core/diseases/Diseases.h"
+#include "core/helpers/Helpers.h"
 #include "core/items/Inventory.h"
 #include "core/news/News.h"
 #include "core/news/Notifications.h"
 #include "core/news/RateMyApp.h"
+#include "core/patients/AnimalData.h"
+#include "core/patients/AnimalExtension.h"
+#include "core/patients/AnimalFactory.h"
 #include "core/player/PlayerData.h"
 #include "core/rewards/RewardData.h"
 #include "core/session/Game.h"
@@ -37,6 +41,10 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<Notifications>("Notifications");
     registry.Add<PlayerData>("PlayerData");
     registry.Add<RateMyApp>("RateMyApp");
+    registry.Add<AnimalFactory>("AnimalFactory");
+    registry.Add<AnimalData>("AnimalData");
+    registry.Add<AnimalExtension>("AnimalExtension");
+    registry.Add<Helpers>("Helpers");
 }
 
 } // namespace vetora

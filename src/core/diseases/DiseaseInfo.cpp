@@ -10,11 +10,12 @@ std::shared_ptr<DiseaseInfo> DiseaseInfo::Load(Resources& resources, const std::
     const Node node = resources.ReadNode(name, assetKind);
     auto disease = std::make_shared<DiseaseInfo>(ReadResourceRecord<DiseaseInfo>(node));
     disease->source = node.source;
-    // The file's name is the id unless the content says otherwise.
+    // The resource's own name is the id unless the content says otherwise.
     if (disease->id == DiseaseID::undef) {
-        const auto named = ParseEnum<DiseaseID>(node.Value(0));
+        const std::string file = node.Value(0).substr(node.Value(0).rfind('/') + 1);
+        const auto named = ParseEnum<DiseaseID>(file);
         if (!named)
-            throw ContentError(node.source, node.Value(0) + " is no DiseaseID");
+            throw ContentError(node.source, file + " is no DiseaseID");
         disease->id = *named;
     }
     return disease;

@@ -151,8 +151,9 @@ void Diseases::CheckContent() const {
         }
     }
     if (!startingRooms.empty() && (!walkIn[0] || !walkIn[1]))
-        throw ContentError({}, "no disease of a male and of a female can be treated without a box in the starting "
-                               "rooms, so no patient could arrive in a new game");
+        throw ContentError({}, fmt::format("no disease below \"{}\" of a male and of a female can be treated without "
+                                           "a box in the starting rooms, so no patient could arrive in a new game",
+                                           folder));
 }
 
 const Therapy* Diseases::GetTherapy(DiseaseID id, int phase) {
@@ -161,8 +162,12 @@ const Therapy* Diseases::GetTherapy(DiseaseID id, int phase) {
         Log::Error("Diseases.GetTherapy() - not defined: {}", NameOf(id));
         return nullptr;
     }
-    const TherapyID step =
-        phase >= 0 && phase < std::ssize(disease->therapies) ? disease->therapies[phase] : TherapyID::discharge;
+    if (phase < 0) {
+        Log::Error("Diseases.GetTherapy() - phase out of range: {} {}", NameOf(id), phase);
+        return nullptr;
+    }
+    const TherapyID step = phase < std::ssize(disease->therapies) ? disease->therapies[static_cast<std::size_t>(phase)]
+                                                                  : TherapyID::discharge;
     const Therapy* therapy = FindTherapy(step);
     if (!therapy)
         Log::Error("Diseases.GetTherapy() - therapy not defined: {}", NameOf(step));

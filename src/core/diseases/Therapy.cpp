@@ -10,11 +10,12 @@ std::shared_ptr<Therapy> Therapy::Load(Resources& resources, const std::string& 
     const Node node = resources.ReadNode(name, assetKind);
     auto therapy = std::make_shared<Therapy>(ReadResourceRecord<Therapy>(node));
     therapy->source = node.source;
-    // The file's name is the id unless the content says otherwise.
+    // The resource's own name is the id unless the content says otherwise.
     if (therapy->id == TherapyID::undef) {
-        const auto named = ParseEnum<TherapyID>(node.Value(0));
+        const std::string file = node.Value(0).substr(node.Value(0).rfind('/') + 1);
+        const auto named = ParseEnum<TherapyID>(file);
         if (!named)
-            throw ContentError(node.source, node.Value(0) + " is no TherapyID");
+            throw ContentError(node.source, file + " is no TherapyID");
         therapy->id = *named;
     }
     return therapy;

@@ -142,6 +142,9 @@ float AnimalData::GetOverallCondition() const {
 
 void AnimalData::SetSaveData(const AnimalSaveData& data, std::span<const FeedingClass> newDiet) {
     record = data;
+    // A template may leave the class to the species, whose class the record has.
+    if (family_ == AnimalClass::undef)
+        family_ = record.family;
     diet.assign(newDiet.begin(), newDiet.end());
     const Therapy* next = StepAt(record.disease, record.diseasePhase);
     nextTherapy = next ? next->id : TherapyID::undef;
@@ -460,12 +463,11 @@ Room* AnimalData::BackToBox(bool forceBox) {
                 return reception;
             }
         }
-        if (!box) {
+        if (!box)
             box = dynamic_cast<AnimalBox*>(
                 Facility::FindFirstRoomOfType(RoomType::box, family_, RoomSearchParameter::onlyEmpty, true));
-            if (box)
-                box->SetAnimal(this, false);
-        }
+        if (box && currentRoom.Get() != box.Get())
+            box->SetAnimal(this, false);
         if (!forceBox || box)
             break;
     }
@@ -499,7 +501,11 @@ void AnimalData::OnDischarge() {
         if (reportData->statusCondition == 6)
             QuestSystem::OnAction(ActionType::status_full_condition, certificate, variation);
     }
-    if (Furniture* furniture = currentRoom ? currentRoom->currentFurniture() : nullptr) {
+    // The box is made ready for the next patient, also when this one leaves from another room.
+    Furniture* furniture = box ? box->currentFurniture() : nullptr;
+    if (!furniture && currentRoom)
+        furniture = currentRoom->currentFurniture();
+    if (furniture) {
         for (RoomEquipment* equipment : furniture->equipments()) {
             if (!equipment)
                 continue;

@@ -9,6 +9,7 @@
 #include "engine/base/Math.h"
 #include "engine/content/Asset.h"
 #include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -26,7 +27,6 @@ class AnimalSoundPlayer;
 class AnimalTarget;
 class CamOrbitInfo;
 class ExaminationAreas;
-class Model;
 class Object;
 class Room;
 struct Item;

@@ -149,10 +149,12 @@ void AnimalFactory::SetSaveData(const std::string& data, int /*version*/) {
         savedata = std::move(record);
     });
     hasRecord = true;
-    for (auto& [certificate, info] : certificateDict)
-        info->available = info->free || std::ranges::any_of(savedata.purchased, [info](const std::string& id) {
-                              return id == info->storeID || std::ranges::find(info->oldIDs, id) != info->oldIDs.end();
-                          });
+    for (auto& entry : certificateDict) {
+        AnimalTypeInfo& info = *entry.second;
+        info.available = info.free || std::ranges::any_of(savedata.purchased, [&info](const std::string& id) {
+                             return id == info.storeID || std::ranges::find(info.oldIDs, id) != info.oldIDs.end();
+                         });
+    }
 }
 
 std::string AnimalFactory::GetSaveData() {
@@ -444,17 +446,19 @@ std::pair<int, int> AnimalFactory::CountCertificates() const {
     return counts;
 }
 
-AnimalCertificate AnimalFactory::GetCertificateByID(const std::string& storeID) const {
-    const auto found = storeDict.find(storeID);
-    if (found == storeDict.end()) {
+AnimalCertificate AnimalFactory::GetCertificateByID(const std::string& storeID) {
+    if (!instance)
+        return AnimalCertificate::undef;
+    const auto found = instance->storeDict.find(storeID);
+    if (found == instance->storeDict.end()) {
         Log::Error("AnimalFactory.GetCertificateByStoreID: unknown store key {}", storeID);
         return AnimalCertificate::undef;
     }
     return found->second->certificate;
 }
 
-std::string AnimalFactory::GetCertificateLocaID(AnimalCertificate certificate) const {
-    const AnimalTypeInfo* info = Find(certificate);
+std::string AnimalFactory::GetCertificateLocaID(AnimalCertificate certificate) {
+    const AnimalTypeInfo* info = instance ? instance->Find(certificate) : nullptr;
     return info ? info->locaID : std::string();
 }
 
@@ -475,13 +479,13 @@ std::vector<Asset<Sprite>> AnimalFactory::GetVariationIcons(AnimalCertificate ce
 
 Object* AnimalFactory::GetStoreAnimalInstance(AnimalCertificate certificate, int variation, bool female,
                                               Symptom symptom) {
-    const AnimalTypeInfo* info = Find(certificate);
+    const AnimalTypeInfo* info = instance ? instance->Find(certificate) : nullptr;
     if (!info || variation < 0 || variation >= static_cast<int>(info->variations.size()))
         return nullptr;
     const AnimalVariationInfo& look = info->variations[static_cast<std::size_t>(variation)];
     Object& object = Instantiater::Instantiate(*(female ? look.prefabFemale : look.prefabMale), nullptr, true, "");
     if (AnimalData* animal = object.Get<AnimalData>())
-        animal->SetMaterial(GetMaterial(certificate, variation, female, symptom));
+        animal->SetMaterial(instance->GetMaterial(certificate, variation, female, symptom));
     return &object;
 }
 

@@ -46,7 +46,8 @@ class PhotoStudio final : public Component {
 public:
     static inline Ref<PhotoStudio> instance;
 
-    void MakePhoto(int /*id*/, Object* /*obj*/, PhotoType /*type*/, PhotoDelegate /*callback*/, int /*forceSetup*/) {}
+    void MakePhoto(int /*id*/, Object* /*obj*/, PhotoType /*type*/, const PhotoDelegate& /*callback*/,
+                   int /*forceSetup*/) {}
     static void DeletePhoto(int /*id*/, PhotoType /*type*/) {}
     static Asset<Sprite> LoadPhoto(int /*id*/, PhotoType /*type*/) { return {}; }
 };
