@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "store/ItemPresentationInfo.h"
 #include "store/purchases/NotificationDataset.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace vetora::Store {
@@ -14,6 +17,9 @@ public:
 
     /// The reminders of the offers that run now, with a time still to come.
     std::vector<NotificationDataset> GetNotificationData() const { return {}; }
+
+    // Until the presentations exist, the table is empty.
+    std::map<std::string, ItemPresentationInfo> itemDict;
 };
 
 } // namespace vetora::Store

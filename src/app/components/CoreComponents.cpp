@@ -3,6 +3,9 @@
 #include "core/audio/PlaySoundOnAwake.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/balancing/Balancing.h"
+#include "core/diseases/DiseaseMaterialManager.h"
+#include "core/diseases/Diseases.h"
+#include "core/items/Inventory.h"
 #include "core/news/News.h"
 #include "core/news/Notifications.h"
 #include "core/news/RateMyApp.h"
@@ -17,6 +20,11 @@ namespace vetora {
 
 void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<Balancing>("Balancing");
+    registry.Add<Diseases>("Diseases");
+    registry.AddAssetKind<Therapy>();
+    registry.AddAssetKind<DiseaseInfo>();
+    registry.Add<DiseaseMaterialManager>("DiseaseMaterialManager");
+    registry.Add<Inventory>("Inventory");
     registry.Add<Game>("Game");
     registry.Add<MusicPlayer>("MusicPlayer");
     registry.Add<PlaySoundOnAwake>("PlaySoundOnAwake");

@@ -1,6 +1,7 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/popups/Popup.h"
+#include "ui/popups/PopupAnimalSpecialGuest.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/rewards/FlyingRewardEvent.h"
 #include "ui/rewards/RewardIcon.h"
@@ -35,6 +36,8 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
 
     registry.Add<PopupManager>("PopupManager");
     registry.Add<Popup>("Popup");
+    registry.Add<PopupAnimalSpecialGuest>("PopupAnimalSpecialGuest");
+    registry.AddAction("ShowAnimal", &PopupAnimalSpecialGuest::ShowAnimal);
 
     registry.Add<UIRewards>("UIRewards");
     registry.Add<RewardIcon>("RewardIcon");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/diseases/Symptom.h"
 #include "core/patients/AnimalCertificate.h"
 #include "engine/scene/Component.h"
 
@@ -25,6 +26,14 @@ public:
 
     /// By certificate; none where there is no such species.
     std::array<const AnimalTypeInfo*, IndexOf(AnimalCertificate::COUNT)> animalInfos{};
+
+    // Until the catalogue exists, no store id names a species and no animal is made.
+    static AnimalCertificate GetCertificateByID(const std::string& /*storeId*/) { return AnimalCertificate::undef; }
+    static std::string GetCertificateLocaID(AnimalCertificate certificate) { return "ANIMAL_" + NameOf(certificate); }
+    static Object* GetStoreAnimalInstance(AnimalCertificate /*certificate*/, int /*variation*/, bool /*purchased*/,
+                                          Symptom /*symptom*/) {
+        return nullptr;
+    }
 
 private:
     void OnCreated() override { instance = this; }

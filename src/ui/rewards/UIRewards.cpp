@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace vetora {
 
@@ -34,6 +35,14 @@ bool IsStatus(FlyingObjectType type) {
 }
 
 } // namespace
+
+void UIRewards::CheckContent() const {
+    const std::vector<RewardIcon*> templates = GetObject().GetAllBelow<RewardIcon>(Search::all);
+    for (const FlyingObjectType type : EnumValues<FlyingObjectType>())
+        if (type != FlyingObjectType::undef &&
+            std::ranges::none_of(templates, [type](const RewardIcon* icon) { return icon->type == type; }))
+            throw std::runtime_error("there is no icon for the reward " + NameOf(type));
+}
 
 void UIRewards::OnCreated() {
     UIGroup::OnCreated();
@@ -149,7 +158,9 @@ Vec2 UIRewards::GetTarget(FlyingObjectType type) {
 
 bool UIRewards::OnTheWay(FlyingObjectType type) const {
     return std::ranges::any_of(objects, [type](const Ref<RewardIcon>& icon) {
-        return icon && icon->type == type && icon->state != RewardIcon::State::shrink;
+        // An icon that has shrunk and waits to go has arrived too.
+        return icon && icon->type == type && icon->state != RewardIcon::State::shrink &&
+               icon->state != RewardIcon::State::waitEnd;
     });
 }
 

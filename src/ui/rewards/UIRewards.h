@@ -69,6 +69,8 @@ public:
     void Init() override;
 
 private:
+    /// A kind without its template would lose its rewards.
+    void CheckContent() const override;
     void OnCreated() override;
     void OnDestroyed() override;
     void OnFrame() override;

@@ -30,7 +30,9 @@
 #include "world/deco/DecoMode.h"
 #include "world/deco/DecoRoom.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace vetora {
 
@@ -46,6 +48,17 @@ void ShowStoreView(const std::string& view, const std::string& itemId, const std
 const UIStateData* UIManager::Row(UIStateID state) {
     const auto index = IndexOf(state);
     return index < table.size() && table.at(index) ? &*table.at(index) : nullptr;
+}
+
+void UIManager::CheckContent() const {
+    std::vector<UIStateID> seen;
+    for (const UIStateData& row : states) {
+        if (std::ranges::find(seen, row.id) != seen.end())
+            throw std::runtime_error("the state " + NameOf(row.id) + " has two rows");
+        seen.push_back(row.id);
+    }
+    if (std::ranges::find(seen, UIStateID::start) == seen.end())
+        throw std::runtime_error("there is no row for the start menu");
 }
 
 void UIManager::OnCreated() {
@@ -81,7 +94,6 @@ void UIManager::OnStarted() {
         }
         rectCanvas = canvas->GetObject().Get<Rect>();
     }
-    SetState(UIStateID::start, UIStateStyle::additive);
 }
 
 void UIManager::OnDestroyed() {
@@ -172,6 +184,12 @@ void UIManager::RestartPerformanceTimer() {
 }
 
 void UIManager::OnFrame() {
+    // Not before the first frame: the groups' animators take their first step when they start, and leave their
+    // initial state then, which clears "show".
+    if (!firstFrameDone) {
+        firstFrameDone = true;
+        SetState(UIStateID::start, UIStateStyle::additive);
+    }
     if (!FollowDeepLink())
         return;
     if (Input::WentDown(Key::back) && OnBack())
@@ -304,7 +322,8 @@ void UIManager::OnOverlayToStartmenu(bool targetReached) {
     }
     Game::StopPlaying(true);
     Reset();
-    CamControl::SetMode(CamMode::fix, CameraTargetType::menu, 0);
+    if (CamControl::instance)
+        CamControl::SetMode(CamMode::fix, CameraTargetType::menu, 0);
     currentState = UIStateID::undef;
     currentGamestate = UIStateID::undef;
 }

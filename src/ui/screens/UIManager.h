@@ -91,6 +91,8 @@ public:
     static const UIStateData* Row(UIStateID state);
 
 private:
+    /// The start menu is where the machine begins, and each state has one row.
+    void CheckContent() const override;
     void OnCreated() override;
     void OnStarted() override;
     void OnFrame() override;
@@ -102,6 +104,8 @@ private:
     bool FollowDeepLink();
     void RestartPerformanceTimer();
     static void OnOverlayToStartmenu(bool targetReached);
+
+    bool firstFrameDone = false;
 };
 
 } // namespace vetora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "world/rooms/RoomType.h"
 
 namespace vetora {
 
@@ -11,6 +12,8 @@ class Room : public Component {
 public:
     /// The room the player is in; none in the clinic overview.
     static inline Ref<Room> selected;
+
+    RoomType roomType = RoomType::undef;
 
     /// The patient in the room, or none.
     AnimalData* animal = nullptr;
