@@ -5,6 +5,11 @@
 #include "core/movement/AnimalMover.h"
 #include "core/movement/AnimalSoundPlayer.h"
 #include "progression/photo/PhotoStudio.h"
+
+namespace vetora {
+using Photography::PhotoDelegate;
+using Photography::PhotoStudio;
+} // namespace vetora
 #else
 #include "core/diseases/Symptom.h"
 #include "engine/content/Asset.h"
