@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/diseases/DiseaseMaterial.h"
+#include "core/diseases/Symptom.h"
 #include "core/patients/AnimalCertificate.h"
 #include "core/patients/AnimalFactorySaveData.h"
 #include "core/patients/AnimalSpawnSet.h"

@@ -95,6 +95,8 @@ protected:
     Routine WaitForUnlockAnimation();
     /// The held record's contents become those of the shown piece.
     void SnapshotContents();
+    /// A record of the piece shown, without the slot's id and patient.
+    DecoContainerSavedata RecordOfPiece(bool unlocked) const;
 };
 
 } // namespace vetora
