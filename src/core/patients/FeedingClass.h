@@ -4,7 +4,7 @@
 
 namespace vetora {
 
-/// What a species variation eats; premium food is chosen by it.
+/// What a look of a species eats; premium food is chosen by it.
 VETORA_ENUM(FeedingClass, undef, none, carnivore, piscivore, insectivore, herbivore, frugivore, granivore, COUNT);
 
 } // namespace vetora
