@@ -12,8 +12,6 @@
 
 #include <fmt/format.h>
 
-#include <optional>
-
 namespace vetora {
 namespace {
 
@@ -203,14 +201,9 @@ TEST_F(ClinicContentTest, EveryTherapyAndEveryRealDiseaseIsDefined) {
 }
 
 TEST_F(DiseasesTest, RoomsDecideWhereAStepMayBeDone) {
-    Object& place = Build("object place");
-    std::optional<LogCapture> bare(std::in_place);
-    // Bare rooms, which have no decoration to take their kind from.
-    Room& xrayRoom = place.Add<Room>();
-    xrayRoom.roomType = RoomType::xray;
-    Room& box = Build("object box").Add<Room>();
-    box.roomType = RoomType::box;
-    bare.reset();
+    registry.Add<Room>("Room");
+    Room& xrayRoom = Build("object place\n  Room decoType=furnitureXrayroom").Require<Room>();
+    Room& box = Build("object box\n  Room decoType=furnitureBox").Require<Room>();
 
     const Therapy anywhere{.rooms = {RoomType::undef}};
     const Therapy outside{.rooms = {RoomType::none}};
