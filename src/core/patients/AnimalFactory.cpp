@@ -5,7 +5,6 @@
 #include "core/diseases/Diseases.h"
 #include "core/patients/AnimalData.h"
 #include "core/patients/AnimalSaveData.h"
-#include "core/patients/MovementStandIns.h"
 #include "core/session/Game.h"
 #include "core/time/Timer.h"
 #include "engine/base/Log.h"
@@ -15,6 +14,7 @@
 #include "platform/loca/LocaManager.h"
 #include "platform/toolkit/Instantiater.h"
 #include "progression/lexicon/Lexicon.h"
+#include "progression/photo/PhotoStudio.h"
 #include "progression/quests/QuestSystem.h"
 #include "ui/screens/UIManager.h"
 #include "world/facility/Facility.h"
@@ -26,6 +26,10 @@
 #include <stdexcept>
 
 namespace vetora {
+
+using Photography::PhotoStudio;
+using Photography::PhotoType;
+
 namespace {
 
 /// The name search gives up here.
@@ -446,17 +450,19 @@ std::pair<int, int> AnimalFactory::CountCertificates() const {
     return counts;
 }
 
-AnimalCertificate AnimalFactory::GetCertificateByID(const std::string& storeID) const {
-    const auto found = storeDict.find(storeID);
-    if (found == storeDict.end()) {
+AnimalCertificate AnimalFactory::GetCertificateByID(const std::string& storeID) {
+    if (!instance)
+        return AnimalCertificate::undef;
+    const auto found = instance->storeDict.find(storeID);
+    if (found == instance->storeDict.end()) {
         Log::Error("AnimalFactory.GetCertificateByStoreID: unknown store key {}", storeID);
         return AnimalCertificate::undef;
     }
     return found->second->certificate;
 }
 
-std::string AnimalFactory::GetCertificateLocaID(AnimalCertificate certificate) const {
-    const AnimalTypeInfo* info = Find(certificate);
+std::string AnimalFactory::GetCertificateLocaID(AnimalCertificate certificate) {
+    const AnimalTypeInfo* info = instance ? instance->Find(certificate) : nullptr;
     return info ? info->locaID : std::string();
 }
 
@@ -477,13 +483,13 @@ std::vector<Asset<Sprite>> AnimalFactory::GetVariationIcons(AnimalCertificate ce
 
 Object* AnimalFactory::GetStoreAnimalInstance(AnimalCertificate certificate, int variation, bool female,
                                               Symptom symptom) {
-    const AnimalTypeInfo* info = Find(certificate);
+    const AnimalTypeInfo* info = instance ? instance->Find(certificate) : nullptr;
     if (!info || variation < 0 || variation >= static_cast<int>(info->variations.size()))
         return nullptr;
     const AnimalVariationInfo& look = info->variations[static_cast<std::size_t>(variation)];
     Object& object = Instantiater::Instantiate(*(female ? look.prefabFemale : look.prefabMale), nullptr, true, "");
     if (AnimalData* animal = object.Get<AnimalData>())
-        animal->SetMaterial(GetMaterial(certificate, variation, female, symptom));
+        animal->SetMaterial(instance->GetMaterial(certificate, variation, female, symptom));
     return &object;
 }
 

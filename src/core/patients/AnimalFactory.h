@@ -74,15 +74,16 @@ public:
     bool IsAvailable(AnimalCertificate certificate) const;
     /// Entries available, and not.
     std::pair<int, int> CountCertificates() const;
-    AnimalCertificate GetCertificateByID(const std::string& storeID) const;
+    /// These three ask the factory of the scene; without one there is no species.
+    static AnimalCertificate GetCertificateByID(const std::string& storeID);
     /// The certificate of a species id of an older record.
     static AnimalCertificate GetCertificateByType(AnimalType type);
-    std::string GetCertificateLocaID(AnimalCertificate certificate) const;
+    static std::string GetCertificateLocaID(AnimalCertificate certificate);
     /// Empty for a look that the species does not have.
     std::string GetVariationID(AnimalCertificate certificate, int variation) const;
     std::vector<Asset<Sprite>> GetVariationIcons(AnimalCertificate certificate) const;
     /// A new patient object for a preview, wearing the material of the symptom.
-    Object* GetStoreAnimalInstance(AnimalCertificate certificate, int variation, bool female, Symptom symptom);
+    static Object* GetStoreAnimalInstance(AnimalCertificate certificate, int variation, bool female, Symptom symptom);
     PulseInfo GetPulseInfo(AnimalCertificate certificate) const;
     float GetXRaySensorDown(AnimalCertificate certificate) const;
     float GetTreatmillSpeed(AnimalCertificate certificate) const;

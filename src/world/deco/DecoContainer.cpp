@@ -104,18 +104,7 @@ void DecoContainer::SetSavedata(int /*houseID*/, const DecoContainerSavedata* da
             SetDecoVariation(currentDecoObject->variation, currentDecoObject->level, true);
         else
             SetDecoVariation(0, 0, true);
-        savedata = DecoContainerSavedata{};
-        savedata.version = 1;
-        savedata.unlocked = unlockID.empty();
-        if (currentDecoObject) {
-            savedata.decoName = currentDecoObject->decoName;
-            savedata.decoVariation = currentDecoObject->variation;
-            savedata.level = currentDecoObject->level;
-            savedata.items = currentDecoObject->GetContents();
-        } else {
-            savedata.decoVariation = 0;
-            savedata.level = 0;
-        }
+        savedata = RecordOfPiece(unlockID.empty());
     }
     if (unlockID.empty()) {
         locked = false;
@@ -128,22 +117,26 @@ void DecoContainer::SetSavedata(int /*houseID*/, const DecoContainerSavedata* da
         GetObject().SetActive(true);
 }
 
-DecoContainerSavedata DecoContainer::GetSavedata(int houseID) {
+DecoContainerSavedata DecoContainer::RecordOfPiece(bool unlocked) const {
     DecoContainerSavedata record;
     record.version = 1;
-    record.id = houseID + id;
-    record.unlocked = !locked;
-    if (animal && !animal->dischargeInProgress)
-        record.animal = animal->saveData();
+    record.unlocked = unlocked;
+    record.decoVariation = 0;
+    record.level = 0;
     if (currentDecoObject) {
         record.decoName = currentDecoObject->decoName;
         record.decoVariation = currentDecoObject->variation;
         record.level = currentDecoObject->level;
         record.items = currentDecoObject->GetContents();
-    } else {
-        record.decoVariation = 0;
-        record.level = 0;
     }
+    return record;
+}
+
+DecoContainerSavedata DecoContainer::GetSavedata(int houseID) {
+    DecoContainerSavedata record = RecordOfPiece(!locked);
+    record.id = houseID + id;
+    if (animal && !animal->dischargeInProgress)
+        record.animal = animal->saveData();
     return record;
 }
 

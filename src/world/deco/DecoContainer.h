@@ -89,11 +89,14 @@ public:
 
 protected:
     void OnCreated() override;
+    void CheckContent() const override;
     void OnStarted() override;
     void Present();
     Routine WaitForUnlockAnimation();
     /// The held record's contents become those of the shown piece.
     void SnapshotContents();
+    /// A record of the piece shown, without the slot's id and patient.
+    DecoContainerSavedata RecordOfPiece(bool unlocked) const;
 };
 
 } // namespace vetora

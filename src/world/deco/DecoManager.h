@@ -134,6 +134,7 @@ public:
     VETORA_FIELDS(IGlobal, decos, decoCompatibilityMapping, placeholders, folder)
 
     void OnCreated() override;
+    void CheckContent() const override;
 
 private:
     DecoSaveData* FindStock(DecoType type, int variation);

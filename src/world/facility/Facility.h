@@ -83,6 +83,8 @@ public:
 
     VETORA_FIELDS(IGlobal, houses, objectsToHide)
 
+    void CheckContent() const override;
+
     void OnCreated() override;
     void OnStarted() override;
     void OnFrame() override;

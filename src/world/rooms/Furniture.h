@@ -49,6 +49,7 @@ public:
     VETORA_FIELDS(DecoObject, standard, compabilitySets, durationFactorClean, durationFactorMedication, particles)
 
     void OnCreated() override;
+    void CheckContent() const override;
 
 private:
     void InitEquipments(const std::vector<RoomEquipment*>& found, const std::vector<RoomEquipmentSaveData>* savedata);

@@ -85,6 +85,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void CheckContent() const override;
 
 private:
     Object* FindSpecialObject(SpecialObjectType type, bool optional) const;

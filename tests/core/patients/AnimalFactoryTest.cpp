@@ -442,6 +442,21 @@ TEST_F(TheCatalogue, HoldsEverySpeciesInItsClassWithAPatientForEveryLook) {
     EXPECT_EQ(factory->CountCertificates().first, 6);
 }
 
+TEST_F(TheCatalogue, EveryFreeSpeciesFindsADiseaseAndANameInANewClinic) {
+    const LogCapture noReception;
+    for (const AnimalTypeInfo& info : factory->animalTypeInfos) {
+        if (!info.free)
+            continue;
+        for (int draw = 0; draw < 6; ++draw) {
+            AnimalData* patient = factory->GenerateAnimal(info.certificate);
+            ASSERT_TRUE(patient) << NameOf(info.certificate);
+            EXPECT_FALSE(Diseases::GetDisease(patient->disease())->inpatient);
+            EXPECT_FALSE(patient->animalName().starts_with("UNKNOWN")) << patient->animalName();
+        }
+    }
+    EXPECT_EQ(factory->GetTotalAnimalCount(AnimalCertificate::all), 36);
+}
+
 TEST_F(TheCatalogue, ShowsASkinSymptomOnTheCoatAndAThingOnTheBody) {
     // A graze on the back until it is cleaned, then a plaster.
     AnimalSaveData record{.certificate = AnimalCertificate::cat, .disease = DiseaseID::H_wound_back};
