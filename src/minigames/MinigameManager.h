@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/diseases/TherapyID.h"
+#include "core/movement/AnimalAnimEventType.h"
 #include "engine/base/Ref.h"
 #include "minigames/IMinigame.h"
 
@@ -19,6 +20,8 @@ public:
     static void OnTeleportFromMinigame() {}
     /// Starts the minigame of a therapy for the selected patient; none exists yet.
     static void StartMinigame(TherapyID /*therapy*/) {}
+    /// What the patient's animation reports to the running minigame.
+    static void OnAnimalEvent(AnimalAnimEventType /*type*/) {}
 };
 
 } // namespace vetora

@@ -7,6 +7,9 @@
 #include "core/diseases/Diseases.h"
 #include "core/helpers/Helpers.h"
 #include "core/items/Inventory.h"
+#include "core/movement/AnimalAnimEvent.h"
+#include "core/movement/AnimalMover.h"
+#include "core/movement/AnimalSoundPlayer.h"
 #include "core/news/News.h"
 #include "core/news/Notifications.h"
 #include "core/news/RateMyApp.h"
@@ -23,6 +26,9 @@
 namespace vetora {
 
 void RegisterCoreComponents(ComponentRegistry& registry) {
+    registry.Add<AnimalMover>("AnimalMover");
+    registry.AddBehaviour<AnimalAnimEvent>("AnimalAnimEvent");
+    registry.Add<AnimalSoundPlayer>("AnimalSoundPlayer");
     registry.Add<Balancing>("Balancing");
     registry.Add<Diseases>("Diseases");
     registry.AddAssetKind<Therapy>();

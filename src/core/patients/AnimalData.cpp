@@ -7,9 +7,10 @@
 #include "core/diseases/Diseases.h"
 #include "core/helpers/Helpers.h"
 #include "core/items/Inventory.h"
+#include "core/movement/AnimalMover.h"
+#include "core/movement/AnimalSoundPlayer.h"
 #include "core/patients/AnimalExtension.h"
 #include "core/patients/AnimalFactory.h"
-#include "core/patients/MovementStandIns.h"
 #include "core/rewards/RewardData.h"
 #include "core/session/Game.h"
 #include "core/time/Timer.h"
@@ -20,6 +21,7 @@
 #include "platform/camera/CamOrbitInfo.h"
 #include "platform/toolkit/Instantiater.h"
 #include "progression/lexicon/Lexicon.h"
+#include "progression/photo/PhotoStudio.h"
 #include "progression/postcards/Postcards.h"
 #include "progression/quests/QuestSystem.h"
 #include "ui/actionbar/ActionButtons.h"
@@ -33,6 +35,10 @@
 #include <cmath>
 
 namespace vetora {
+
+using Photography::PhotoStudio;
+using Photography::PhotoType;
+
 namespace {
 
 /// A saved disease beyond the table is as unknown as one the table lacks; the table reports either.

@@ -5,7 +5,6 @@
 #include "core/diseases/Diseases.h"
 #include "core/patients/AnimalData.h"
 #include "core/patients/AnimalSaveData.h"
-#include "core/patients/MovementStandIns.h"
 #include "core/session/Game.h"
 #include "core/time/Timer.h"
 #include "engine/base/Log.h"
@@ -15,6 +14,7 @@
 #include "platform/loca/LocaManager.h"
 #include "platform/toolkit/Instantiater.h"
 #include "progression/lexicon/Lexicon.h"
+#include "progression/photo/PhotoStudio.h"
 #include "progression/quests/QuestSystem.h"
 #include "ui/screens/UIManager.h"
 #include "world/facility/Facility.h"
@@ -26,6 +26,10 @@
 #include <stdexcept>
 
 namespace vetora {
+
+using Photography::PhotoStudio;
+using Photography::PhotoType;
+
 namespace {
 
 /// The name search gives up here.

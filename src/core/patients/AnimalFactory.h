@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/diseases/DiseaseMaterial.h"
+#include "core/diseases/Symptom.h"
 #include "core/patients/AnimalCertificate.h"
 #include "core/patients/AnimalFactorySaveData.h"
 #include "core/patients/AnimalSpawnSet.h"
@@ -21,7 +22,10 @@ namespace vetora {
 class AnimalData;
 struct AnimalSaveData;
 class Object;
+namespace Photography {
 enum class PhotoType : int;
+}
+using Photography::PhotoType;
 
 /// Knows the species that the clinic treats and brings new patients in: once a second of game time it decides
 /// whether one arrives, and which. It sells the species' certificates, and rebuilds patients from their records.

@@ -2,7 +2,8 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
-#include "progression/events/EventButtonType.h"
+#include "engine/scene/World.h"
+#include "progression/events/EventButtons.h"
 
 namespace vetora {
 
@@ -21,6 +22,11 @@ public:
     static bool OnEventButton(EventButtonType type) {
         actionOnEventButton.Raise(type);
         return false;
+    }
+    /// Forwards to the bar of event buttons, if there is one.
+    static void ShowEventButton(EventButtonType type, int count, bool overrideCount, bool playSoundIfAlreadyVisible) {
+        if (auto* bar = World::Get().FindFirst<EventButtons>())
+            bar->AddButton(type, count, overrideCount, playSoundIfAlreadyVisible);
     }
     static bool OnBack() { return false; }
     static void HideEventButton(EventButtonType /*type*/) {}

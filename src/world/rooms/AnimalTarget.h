@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/movement/MoveData.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -9,14 +10,6 @@ namespace vetora {
 
 VETORA_ENUM(AnimalTargetType, undef, std, outside, sleep, food, drink, idle, flap_inside, flap_outside, ultrasonic,
             cardiogram, weigh, spirometry);
-
-/// Where a patient goes and how it stands there.
-struct MoveData {
-    Vec3 pos{};
-    /// Yaw in degrees.
-    float rot = 0;
-    bool ignoreOrientation = true;
-};
 
 /// A point that patients walk to.
 class AnimalTarget final : public Component {
