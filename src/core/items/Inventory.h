@@ -10,6 +10,8 @@ class Inventory {
 public:
     static const Item* GetItem(ItemVariation /*variation*/) { return nullptr; }
     static bool AddItem(const std::string& /*id*/, int /*count*/) { return false; }
+    /// Drops what the player holds in hand.
+    static void Cleanup() {}
 };
 
 } // namespace vetora

@@ -14,8 +14,12 @@ public:
 
     /// The patient in the room, or none.
     AnimalData* animal = nullptr;
+    /// Whether the player may decorate it.
+    bool decoratable = false;
 
     virtual void OnLeave() {}
+    /// Whether its patient is on the way home.
+    virtual bool IsDischargeInProgress() const { return false; }
 };
 
 } // namespace vetora
