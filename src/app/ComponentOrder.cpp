@@ -4,7 +4,9 @@
 namespace vetora {
 
 void DeclareComponentOrder(ComponentRegistry& registry) {
-    const std::vector<std::string_view> first{"Date", "LocaManager", "FontManager", "NotificationManager", "Game"};
+    // The disease tables are built before anything that makes a patient.
+    const std::vector<std::string_view> first{"Date", "LocaManager", "FontManager", "NotificationManager",
+                                              "Game", "Diseases"};
     const std::vector<std::string_view> last{};
     registry.SetOrder(first, last);
 }

@@ -13,6 +13,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterStoreComponents(registry);
     RegisterInterfaceComponents(registry);
     RegisterLawnComponents(registry);
+    RegisterWorldComponents(registry);
     DeclareComponentOrder(registry);
 }
 

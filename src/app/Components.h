@@ -15,6 +15,7 @@ void RegisterProgressionComponents(ComponentRegistry& registry);
 void RegisterStoreComponents(ComponentRegistry& registry);
 void RegisterInterfaceComponents(ComponentRegistry& registry);
 void RegisterLawnComponents(ComponentRegistry& registry);
+void RegisterWorldComponents(ComponentRegistry& registry);
 void DeclareComponentOrder(ComponentRegistry& registry);
 
 } // namespace vetora

@@ -6,4 +6,8 @@ std::string ProjectFolder() {
     return VETORA_PROJECT_FOLDER;
 }
 
+std::string BakedFolder() {
+    return VETORA_BAKED_FOLDER;
+}
+
 } // namespace vetora

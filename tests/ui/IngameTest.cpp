@@ -136,6 +136,7 @@ TEST_F(Ingame, EventButtonsSayWhetherTheyHaveDoneTheirWork) {
         {Type::report, false},         {Type::lexicon, false},
         {Type::treatmentReady, false},
     };
+    LogCapture log; // the new patient's button asks for a reception that this world lacks
     std::vector<Type> heard;
     const Trackable listener;
     IngameUI::actionOnEventButton.Join(&listener, [&](Type type) { heard.push_back(type); });

@@ -27,6 +27,8 @@ std::vector<Baker> AllBakers() {
         {"machine", StoreLines},
         {"particles", StoreLines},
         {"table", StoreLines},
+        {"therapy", StoreLines},
+        {"disease", StoreLines},
         {"material", StoreLines},
         {"sculpt",
          BakeSculpture,

@@ -3,9 +3,19 @@
 #include "core/audio/PlaySoundOnAwake.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/balancing/Balancing.h"
+#include "core/diseases/DiseaseMaterialManager.h"
+#include "core/diseases/Diseases.h"
+#include "core/helpers/Helpers.h"
+#include "core/items/Inventory.h"
+#include "core/movement/AnimalAnimEvent.h"
+#include "core/movement/AnimalMover.h"
+#include "core/movement/AnimalSoundPlayer.h"
 #include "core/news/News.h"
 #include "core/news/Notifications.h"
 #include "core/news/RateMyApp.h"
+#include "core/patients/AnimalData.h"
+#include "core/patients/AnimalExtension.h"
+#include "core/patients/AnimalFactory.h"
 #include "core/player/PlayerData.h"
 #include "core/rewards/RewardData.h"
 #include "core/session/Game.h"
@@ -16,7 +26,15 @@
 namespace vetora {
 
 void RegisterCoreComponents(ComponentRegistry& registry) {
+    registry.Add<AnimalMover>("AnimalMover");
+    registry.AddBehaviour<AnimalAnimEvent>("AnimalAnimEvent");
+    registry.Add<AnimalSoundPlayer>("AnimalSoundPlayer");
     registry.Add<Balancing>("Balancing");
+    registry.Add<Diseases>("Diseases");
+    registry.AddAssetKind<Therapy>();
+    registry.AddAssetKind<DiseaseInfo>();
+    registry.Add<DiseaseMaterialManager>("DiseaseMaterialManager");
+    registry.Add<Inventory>("Inventory");
     registry.Add<Game>("Game");
     registry.Add<MusicPlayer>("MusicPlayer");
     registry.Add<PlaySoundOnAwake>("PlaySoundOnAwake");
@@ -29,6 +47,10 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<Notifications>("Notifications");
     registry.Add<PlayerData>("PlayerData");
     registry.Add<RateMyApp>("RateMyApp");
+    registry.Add<AnimalFactory>("AnimalFactory");
+    registry.Add<AnimalData>("AnimalData");
+    registry.Add<AnimalExtension>("AnimalExtension");
+    registry.Add<Helpers>("Helpers");
 }
 
 } // namespace vetora

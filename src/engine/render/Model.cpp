@@ -49,6 +49,8 @@ void Model::Assemble() {
             object.SetLocalPosition(node.position);
             object.SetLocalRotation(node.rotation);
             object.SetLocalScale(node.scale);
+            if (!node.shown)
+                object.SetActive(false);
             nodes.emplace_back(&object);
         }
     if (!std::ranges::equal(nodes, model->nodes, [](const Ref<Object>& object, const ModelNode& node) {

@@ -67,7 +67,7 @@ private:
 void Transfer(auto& model, auto& file) {
     file.Count(model.nodes);
     for (auto& node : model.nodes)
-        file(node.name, node.parent, node.position, node.rotation, node.scale);
+        file(node.name, node.parent, node.position, node.rotation, node.scale, node.shown);
     file.Count(model.materials);
     for (auto& [name, look, eye] : model.materials) {
         file(name, eye, look.color, look.texture, look.textureOffset, look.textureScale, look.overlay, look.gloss);
@@ -98,9 +98,10 @@ void CheckIndices(const ModelData& model) {
             Require(index < mesh.vertices.size(), "a triangle's corner is missing");
         if (!mesh.skinned)
             continue;
-        Require(model.nodes.size() <= ModelData::mostBones, "too many bones");
+        // Nodes beyond the bones, such as markers, may follow them.
+        const auto boneCount = std::min<std::ptrdiff_t>(nodeCount, ModelData::mostBones);
         for (const ModelVertex& vertex : mesh.vertices)
-            Require(std::ranges::max(vertex.bones) < nodeCount, "a vertex's bone is missing");
+            Require(std::ranges::max(vertex.bones) < boneCount, "a vertex's bone is missing");
     }
 }
 

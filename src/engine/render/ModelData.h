@@ -35,6 +35,8 @@ struct ModelNode {
     Vec3 position{};
     Quat rotation = noRotation;
     Vec3 scale{1};
+    /// False for a part that stays hidden until the game switches its object on, such as a bandage.
+    bool shown = true;
 };
 
 struct ModelMaterial {
@@ -74,7 +76,7 @@ struct ModelBounds {
 /// A baked model, sculpted or hard-surface.
 struct ModelData {
     static constexpr std::string_view assetKind = "model";
-    /// The most nodes that a model with a skinned mesh may have.
+    /// How many of a model's first nodes can move a skinned mesh; the nodes after them carry no vertices.
     static constexpr std::size_t mostBones = 48;
     static std::shared_ptr<ModelData> Load(Resources& resources, const std::string& name);
 

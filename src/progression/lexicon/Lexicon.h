@@ -11,6 +11,9 @@ class Lexicon {
 public:
     /// Raised with the unlock id of a group that has just been completed.
     static inline Event<const std::string&> OnUnlock;
+
+    /// Marks an entry unlocked. Until the lexicon has entries, none is.
+    static void UnlockID(const std::string& /*id*/, bool /*fromSavegame*/) {}
 };
 
 } // namespace vetora

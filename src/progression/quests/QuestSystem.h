@@ -1,5 +1,10 @@
 #pragma once
 
+#include "core/diseases/DiseaseID.h"
+#include "core/diseases/TherapyType.h"
+#include "core/helpers/HelperType.h"
+#include "core/items/ItemVariation.h"
+#include "core/patients/AnimalCertificate.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 
@@ -31,6 +36,20 @@ public:
         return found == completionCounts.end() ? -1 : found->second;
     }
     static bool OnAction(ActionType /*action*/, int /*value*/ = 1) { return false; }
+    static bool OnAction(ActionType /*action*/, HelperType /*helper*/) { return false; }
+    static bool OnAction(ActionType /*action*/, AnimalCertificate /*animal*/, const std::string& /*animalVariation*/) {
+        return false;
+    }
+    static bool OnAction(ActionType /*action*/, AnimalCertificate /*animal*/, const std::string& /*animalVariation*/,
+                         DiseaseID /*disease*/, TherapyType /*therapy*/) {
+        return false;
+    }
+    static bool OnAction(ActionType /*action*/, AnimalCertificate /*animal*/, const std::string& /*animalVariation*/,
+                         ItemVariation /*item*/) {
+        return false;
+    }
+    /// A new patient arrived.
+    static void OnAnimalSpawned() {}
     static int GetQuestValue(std::string_view key, int defaultValue) {
         const auto found = questValues.find(key);
         return found == questValues.end() ? defaultValue : found->second;

@@ -2,10 +2,12 @@
 
 #include "core/audio/SoundPlayer.h"
 #include "core/items/Inventory.h"
+#include "core/patients/AnimalData.h"
 #include "core/player/PlayerData.h"
 #include "core/session/Game.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "minigames/MinigameManager.h"
 #include "platform/analytics/EventTracker.h"
 #include "progression/events/EventButtons.h"
@@ -88,7 +90,7 @@ void IngameUI::OnButton(const std::string& id) {
             manager->OnBack();
         return;
     }
-    if (MinigameManager::activeGame || UIManager::nextState == UIStateID::decoMode || !manager)
+    if (MinigameManager::IsMinigameActive() || UIManager::nextState == UIStateID::decoMode || !manager)
         return;
     if (id == "deco") {
         if (!Room::selected)
@@ -126,14 +128,21 @@ void IngameUI::OnAnimEvent(UIAnimEventType type) {
     UIGroup::OnAnimEvent(type);
 }
 
-void IngameUI::ShowEventButton(EventButtonType type, int count, bool overrideCount, bool playSoundIfAlreadyVisible) {
+/// The screen's bar, or else any bar in the world.
+EventButtons* IngameUI::Bar() {
     if (instance && instance->eventButtons)
-        instance->eventButtons->AddButton(type, count, overrideCount, playSoundIfAlreadyVisible);
+        return instance->eventButtons.Get();
+    return World::Get().FindFirst<EventButtons>();
+}
+
+void IngameUI::ShowEventButton(EventButtonType type, int count, bool overrideCount, bool playSoundIfAlreadyVisible) {
+    if (EventButtons* bar = Bar())
+        bar->AddButton(type, count, overrideCount, playSoundIfAlreadyVisible);
 }
 
 void IngameUI::HideEventButton(EventButtonType type) {
-    if (instance && instance->eventButtons)
-        instance->eventButtons->RemoveButton(type);
+    if (EventButtons* bar = Bar())
+        bar->RemoveButton(type);
 }
 
 void IngameUI::HideDecoButton(bool hide) {
@@ -148,7 +157,7 @@ void IngameUI::HideOptionsButton(bool hide) {
 
 bool IngameUI::OnEventButton(EventButtonType type) {
     actionOnEventButton.Raise(type);
-    if (MinigameManager::activeGame && UIManager::nextState == UIStateID::decoMode)
+    if (MinigameManager::IsMinigameActive() && UIManager::nextState == UIStateID::decoMode)
         return false;
     SoundPlayer::Play(SoundType::button);
     UIManager* manager = UIManager::instance.Get();
@@ -164,7 +173,7 @@ bool IngameUI::OnEventButton(EventButtonType type) {
     case EventButtonType::newAnimal:
     case EventButtonType::newAnimalUnpurchased:
         Inventory::Cleanup();
-        if (Room::selected && Room::selected->animal && Room::selected->IsDischargeInProgress() && instance) {
+        if (const AnimalData* animal = Room::selectedAnimal(); animal && animal->dischargeInProgress && instance) {
             const Ref<IngameUI> self = instance;
             Facility::TeleportTo(RoomType::reception, nullptr, [self](bool reached) {
                 if (self)
@@ -188,7 +197,7 @@ bool IngameUI::OnEventButton(EventButtonType type) {
 }
 
 void IngameUI::OnToReception(bool targetReached) {
-    if (!targetReached && Room::selected && Room::selected->animal && UIManager::instance)
+    if (!targetReached && Room::selectedAnimal() && UIManager::instance)
         UIManager::instance->SetState(UIStateID::room, UIStateStyle::instant);
 }
 
@@ -196,7 +205,7 @@ bool IngameUI::OnBack() {
     if (!instance || !instance->uiActive() || UIManager::IsTransitionActive())
         return false;
     if (Room::selected)
-        Room::selected->OnLeave();
+        Room::selected->OnBack();
     else
         UIManager::GoBackToStart();
     return true;

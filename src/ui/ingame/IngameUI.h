@@ -87,6 +87,7 @@ private:
     void OnFrame() override;
     void OnEndOfFrame() override;
 
+    static EventButtons* Bar();
     void PlaceDisplay();
     void UpdateRoomButtons();
 

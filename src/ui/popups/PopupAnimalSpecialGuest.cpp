@@ -39,14 +39,18 @@ void PopupAnimalSpecialGuest::Init(const std::vector<std::string>& newTexts,
         return;
     }
     const Store::ItemPresentationInfo& info = *found;
-    const AnimalCertificate certificate = AnimalFactory::GetCertificateByID(storeID);
-    const std::string name = LocaManager::GetString(AnimalFactory::GetCertificateLocaID(certificate));
+    AnimalFactory* factory = AnimalFactory::instance.Get();
+    const AnimalCertificate certificate =
+        factory != nullptr ? factory->GetCertificateByID(storeID) : AnimalCertificate::undef;
+    const std::string name =
+        LocaManager::GetString(factory != nullptr ? factory->GetCertificateLocaID(certificate) : "ANIMAL_undef");
     if (description)
         description->SetText(ReplaceAll(LocaManager::GetString("TRY_NEW_ANIMAL_BUY"), "%ANIMALS%", name));
 
     if (renderImage)
         renderImage->GetObject().SetActive(true);
-    Object* animal = AnimalFactory::GetStoreAnimalInstance(certificate, variation, false, Symptom::none);
+    Object* animal =
+        factory != nullptr ? factory->GetStoreAnimalInstance(certificate, variation, false, Symptom::none) : nullptr;
     if (auto* animator = animal ? animal->Get<Animator>() : nullptr) {
         if (auto machine = Asset<Machine>::Find(info.previewControllerName))
             animator->SetMachine(std::move(machine));

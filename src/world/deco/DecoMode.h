@@ -1,19 +1,21 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "ui/screens/UIStateStyle.h"
 
 namespace vetora {
-class Object;
-}
 
-namespace vetora {
+class DecoContainer;
 
-/// Until decoration exists, it has nothing to close.
+/// Decoration mode. Until it exists, it is never on and selects nothing.
 class DecoMode {
 public:
+    static inline bool active = false;
+    /// The slot that decoration mode has selected, or none.
+    static inline Ref<DecoContainer> currentContainer;
+
     static bool OnBack() { return false; }
-    /// Opens decoration mode on that object, or on the whole clinic with none.
-    static void Select(Object* /*object*/, UIStateStyle /*style*/) {}
+    static void Select(DecoContainer* /*slot*/, UIStateStyle /*style*/) {}
 };
 
 } // namespace vetora

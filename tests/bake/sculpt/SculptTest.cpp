@@ -12,7 +12,7 @@
 namespace vetora {
 namespace {
 
-constexpr std::string_view bug = R"(sculpt bug triangles=900 texture=256
+constexpr std::string_view bug = R"(sculpt bug triangles=900 texture=256 markers=false
   colors fur=#f00 mark=#00f
   bone body 0,.5,0
   bone leg .2,.4,0 parent=body
@@ -89,13 +89,44 @@ TEST_F(Sculpting, PaintsLooksAndOverlaysWhereTheyWerePut) {
     }
 }
 
+TEST_F(Sculpting, PutsASymptomOnAHiddenNodeInALayerThatHugsTheBody) {
+    ASSERT_THAT(Bake("  shell sore symptom=true\n    layer leg mark leg+.077,-.27,0 .11,.05,.11 thickness=.02"),
+                testing::IsEmpty());
+    const auto model = Resources(project / "out").Load<ModelData>("bug");
+    const int node = model->FindNode("sore");
+    ASSERT_NE(node, ModelNode::none);
+    EXPECT_FALSE(model->nodes[node].shown);
+    EXPECT_TRUE(model->nodes[model->FindNode("legR")].shown);
+    const auto mesh = std::ranges::find(model->meshes, node, &ModelMesh::node);
+    ASSERT_NE(mesh, model->meshes.end());
+    // The leg's axis runs from its joint (.2, .4, 0) to (.3, .05, 0), .08 thick; the layer lies .02 above it.
+    int onTop = 0;
+    for (const ModelVertex& vertex : mesh->vertices) {
+        const Vec3 from(0.2F, 0.4F, 0);
+        const Vec3 along = Normalized(Vec3(0.1F, -0.35F, 0));
+        const Vec3 offset = Mirrored(vertex.position).x > 0 ? Mirrored(vertex.position) - from : vertex.position - from;
+        const float distance = glm::length(offset - along * glm::dot(offset, along));
+        EXPECT_LT(distance, 0.105F);
+        onTop += distance > 0.09F ? 1 : 0;
+        EXPECT_EQ(model->nodes[vertex.bones[0]].name.substr(0, 3), "leg");
+    }
+    EXPECT_GT(onTop, std::ssize(mesh->vertices) * 3 / 4);
+    EXPECT_EQ(std::ranges::count(model->meshes, node, &ModelMesh::node), 1);
+}
+
 TEST_F(Sculpting, RefusesBadContentWithItsLine) {
     const std::map<std::string, std::string> faults{
-        {"ball tail fur body .1", "no bone 'tail'"},      {"ball body pink body .1", "no colour 'pink'"},
-        {"ball body fur body 0", "size must be above 0"}, {"ball body fur 0,900,0 .1", "too far away"},
-        {"eye mark 0,2 .05", "misses the body"},          {"tube leg,body fur leg .1 body .1", "one for each span"},
-        {"tube leg fur leg .1 leg .1", "must differ"},    {"bone body 0,0,0", "already is a bone"},
-        {"paint mark body .1 on=hat", "no shell 'hat'"},  {"cube body fur body .1", "no 'cube'"},
+        {"ball tail fur body .1", "no bone 'tail'"},
+        {"ball body pink body .1", "no colour 'pink'"},
+        {"ball body fur body 0", "size must be above 0"},
+        {"ball body fur 0,900,0 .1", "too far away"},
+        {"eye mark 0,2 .05", "misses the body"},
+        {"tube leg,body fur leg .1 body .1", "one for each span"},
+        {"tube leg fur leg .1 leg .1", "must differ"},
+        {"bone body 0,0,0", "already is a bone"},
+        {"paint mark body .1 on=hat", "no shell 'hat'"},
+        {"cube body fur body .1", "no 'cube'"},
+        {"layer body fur body .1 thickness=.1", "in a shell of its own"},
     };
     for (const auto& [line, reason] : faults)
         EXPECT_THAT(Bake("  " + line),

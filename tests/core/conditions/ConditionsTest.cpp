@@ -7,6 +7,7 @@
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 #include "world/facility/Facility.h"
+#include "world/rooms/AnimalBox.h"
 
 namespace vetora {
 namespace {
@@ -26,7 +27,21 @@ protected:
         AnimalFactory& factory = Object::Create("factory").Add<AnimalFactory>();
         factory.animalInfos[IndexOf(AnimalCertificate::labrador)] = &labrador;
         factory.animalInfos[IndexOf(AnimalCertificate::cat)] = &cat;
-        Object::Create("facility").Add<Facility>().unpurchasedRooms = {RoomType::xray, RoomType::box};
+        registry.Add<Facility>("Facility");
+        registry.Add<House>("House");
+        registry.Add<AnimalBox>("AnimalBox");
+        // One box that is not bought yet.
+        box = Build(R"(
+            object Clinic
+              Facility
+                houses Main
+              object Main
+                House
+                object Box
+                  AnimalBox decoType=furnitureBox
+        )")
+                  .Find("Main/Box")
+                  ->Get<AnimalBox>();
     }
 
     static Condition Make(ConditionType type, bool has) {
@@ -37,6 +52,7 @@ protected:
 
     AnimalTypeInfo labrador{.certificate = AnimalCertificate::labrador, .available = true};
     AnimalTypeInfo cat{.certificate = AnimalCertificate::cat, .available = false};
+    AnimalBox* box = nullptr;
 };
 
 TEST_F(ConditionsTest, EachTestHoldsWhenItsAnswerIsTheOneAskedFor) {
@@ -88,7 +104,7 @@ TEST_F(ConditionsTest, EachTestHoldsWhenItsAnswerIsTheOneAskedFor) {
 
     EXPECT_TRUE(ConditionChecker::Check(Make(none, false), "test"));
     EXPECT_TRUE(ConditionChecker::Check(Condition::None(), "test"));
-    Facility::instance->unpurchasedRooms = {RoomType::xray};
+    box->roomType = RoomType::xray;
     EXPECT_TRUE(ConditionChecker::Check(Make(unpurchasedAnimalBoxes, false), "test"));
 }
 

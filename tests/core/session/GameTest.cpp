@@ -273,7 +273,11 @@ TEST_F(GameTest, TapsAreRefusedInDecorationModeAndOnRoomsWhileOneIsSelected) {
     };
     EXPECT_THAT(allowed(), ElementsAre(true, true, true));
     Object& room = Object::Create("Room");
-    Room::selected = &room.Add<Room>();
+    room.SetActive(false);
+    Room& reception = room.Add<Room>();
+    reception.decoType = DecoType::furnitureEntrance;
+    room.SetActive(true);
+    Room::selected = &reception;
     EXPECT_THAT(allowed(), ElementsAre(false, true, true));
     UIManager::currentState = UIStateID::decoMode;
     EXPECT_THAT(allowed(), ElementsAre(false, false, true));

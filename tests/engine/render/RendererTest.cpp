@@ -88,6 +88,9 @@ TEST_F(RendererTest, LeavesOutWhatIsOffScreenMaskedOrSwitchedOff) {
     Place(red.ToColor(), {40, 0, 0});
     Place(red.ToColor(), {}).GetObject().SetLayer(9);
     Place(red.ToColor(), {}).GetObject().Find("Arm")->SetActive(false);
+    const auto bandage = Square({.color = red.ToColor(), .unlit = true});
+    bandage->nodes[0].shown = false;
+    EXPECT_FALSE(Place(bandage, {}).GetObject().Find("Arm")->IsActiveSelf());
     Place(green.ToColor(), {0, 0, 1});
     camera.layerMask = ~(1 << 9);
 

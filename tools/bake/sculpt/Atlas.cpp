@@ -119,6 +119,7 @@ Atlas::Atlas(const Hide& hide, int side) : side(side), mesh{.skinned = true} {
             for (std::size_t i = 3 * triangle; i < 3 * triangle + 3; ++i) {
                 const auto [copy, isNew] = copies.try_emplace(hide.mesh.indices[i], mesh.vertices.size());
                 if (isNew) {
+                    shells.push_back(hide.shells[copy->first]);
                     ModelVertex& vertex = mesh.vertices.emplace_back(hide.mesh.vertices[copy->first]);
                     vertex.uv =
                         (piece.place + (piece.Flatten(vertex.position) - piece.extent.min) * texelsPerUnit) / width;
@@ -158,11 +159,16 @@ void Atlas::Cover(const std::array<ModelVertex, 3>& corners, int shell) {
     }
 }
 
-Picture Atlas::Draw(Color background, const std::function<Color(Vec3, int)>& colorAt) const {
-    Picture picture(side, side, Pixel::From(background));
-    for (std::size_t i = 0; i < texels.size(); ++i)
-        if (texels[i].shell >= 0)
-            picture.Data()[i] = Pixel::From(colorAt(texels[i].point, texels[i].shell));
+Picture Atlas::Draw(Color background, const std::function<Color(Vec3, int)>& colorAt, int step) const {
+    const int drawn = side / step;
+    Picture picture(drawn, drawn, Pixel::From(background));
+    for (int y = 0; y < drawn; ++y)
+        for (int x = 0; x < drawn; ++x) {
+            const Texel& texel = texels[static_cast<std::size_t>((y * step + step / 2) * side + x * step + step / 2)];
+            if (texel.shell >= 0)
+                picture.Data()[static_cast<std::size_t>(y * drawn + x)] =
+                    Pixel::From(colorAt(texel.point, texel.shell));
+        }
     return picture;
 }
 

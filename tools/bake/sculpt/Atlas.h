@@ -14,7 +14,10 @@ public:
 
     /// The hide with texture coordinates, its vertices doubled along the cuts.
     const ModelMesh& Mesh() const { return mesh; }
-    Picture Draw(Color background, const std::function<Color(Vec3 point, int shell)>& colorAt) const;
+    /// The shell of each of the mesh's vertices.
+    const std::vector<int>& Shells() const { return shells; }
+    /// Every `step`th texel across and down, for a picture of a `step`th of the side.
+    Picture Draw(Color background, const std::function<Color(Vec3 point, int shell)>& colorAt, int step = 1) const;
 
 private:
     struct Texel {
@@ -28,6 +31,7 @@ private:
 
     int side;
     ModelMesh mesh;
+    std::vector<int> shells;
     std::vector<Texel> texels;
 };
 

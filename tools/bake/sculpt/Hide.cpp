@@ -93,17 +93,18 @@ private:
     std::vector<std::uint32_t> pointOf;
 };
 
-} // namespace
-
-Hide Hide::Wrap(const Sculpture& sculpture, float cell, std::size_t triangles) {
+/// The shells that are symptoms, or those that are not, simplified to `triangles` and added to `hide`.
+void AddShells(const Sculpture& sculpture, float cell, std::size_t triangles, bool symptoms, Hide& hide) {
     Net net;
     std::vector<int> shellOfPoint;
     for (int shell = 0; shell < std::ssize(sculpture.shells); ++shell) {
+        if (sculpture.shells[shell].symptom != symptoms)
+            continue;
         NetWeaver(sculpture.shells[shell], cell).AddTo(net);
         shellOfPoint.resize(net.points.size(), shell);
     }
-    if (net.indices.empty())
-        return {};
+    if (net.indices.empty() || triangles == 0)
+        return;
 
     std::vector<std::uint32_t> kept(net.indices.size());
     kept.resize(meshopt_simplify(kept.data(), net.indices.data(), net.indices.size(), &net.points[0].x,
@@ -111,7 +112,6 @@ Hide Hide::Wrap(const Sculpture& sculpture, float cell, std::size_t triangles) {
                                  nullptr));
     meshopt_optimizeVertexCache(kept.data(), kept.data(), kept.size(), net.points.size());
 
-    Hide hide{.mesh = {.skinned = true}};
     std::vector<int> vertexOfPoint(net.points.size(), -1);
     for (const std::uint32_t point : kept) {
         if (vertexOfPoint[point] < 0) {
@@ -121,6 +121,15 @@ Hide Hide::Wrap(const Sculpture& sculpture, float cell, std::size_t triangles) {
         }
         hide.mesh.indices.push_back(vertexOfPoint[point]);
     }
+}
+
+} // namespace
+
+Hide Hide::Wrap(const Sculpture& sculpture, float cell, std::size_t triangles, std::size_t symptomTriangles) {
+    Hide hide{.mesh = {.skinned = true}};
+    AddShells(sculpture, cell, triangles, false, hide);
+    if (!hide.mesh.indices.empty())
+        AddShells(sculpture, cell, symptomTriangles, true, hide);
     return hide;
 }
 

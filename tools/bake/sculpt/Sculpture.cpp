@@ -11,7 +11,8 @@ float Occlusion(const Sculpture& sculpture, Vec3 point, Vec3 normal) {
     for (const float step : {0.025F, 0.05F, 0.09F, 0.14F}) {
         float room = step;
         for (const Shell& shell : sculpture.shells)
-            room = std::min(room, shell.Distance(point + normal * step));
+            if (!shell.symptom)
+                room = std::min(room, shell.Distance(point + normal * step));
         occlusion += 0.25F * Clamp01(1 - room / step);
     }
     return occlusion;

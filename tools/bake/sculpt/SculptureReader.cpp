@@ -14,7 +14,8 @@ bool IsPaint(const Node& line) {
 }
 
 bool IsShape(const Node& line) {
-    return line.keyword == "ball" || line.keyword == "cut" || line.keyword == "ring" || line.keyword == "tube";
+    return line.keyword == "ball" || line.keyword == "cut" || line.keyword == "ring" || line.keyword == "tube" ||
+           line.keyword == "layer";
 }
 
 bool IsMirrored(const Node& line, Vec3 place) {
@@ -41,6 +42,11 @@ public:
             ReadLine(line);
         if (sculpture.Body().shapes.empty())
             source.Fail("a sculpture needs at least one shape");
+        // Layers lie on the whole body, whatever comes after them.
+        for (Shell& shell : sculpture.shells)
+            for (Shape& shape : shell.shapes)
+                if (shape.kind == Shape::Kind::layer)
+                    shape.under = std::make_shared<const Shell>(BodyNear(shape));
         // These build on the finished coat, wherever they stand.
         for (const Node& line : source.children) {
             if (line.keyword == "look")
@@ -67,6 +73,26 @@ private:
             AddStrand(line);
         else if (line.keyword != "look" && line.keyword != "overlay")
             line.Fail("a sculpture has no '" + line.keyword + "'");
+    }
+
+    /// The body's shapes that can reach into a layer, which is all that it needs to know of the body.
+    Shell BodyNear(const Shape& layer) const {
+        const float margin = std::max({layer.oval.radii.x, layer.oval.radii.y, layer.oval.radii.z}) + layer.radius.x;
+        Shell near{.name = "body"};
+        bool kept = false;
+        for (const Shape& shape : sculpture.Body().shapes) {
+            const float apart = glm::distance(shape.oval.center, layer.oval.center) - shape.Reach() - shape.blend;
+            if (apart > margin + 0.05F) {
+                kept = false;
+                continue;
+            }
+            near.shapes.push_back(shape);
+            near.shapes.back().continues = shape.continues && kept;
+            kept = true;
+        }
+        if (near.shapes.empty())
+            near.shapes.push_back(sculpture.Body().shapes.front());
+        return near;
     }
 
     void AddColors(const Node& line) {
@@ -148,8 +174,9 @@ private:
     }
 
     void AddShell(const Node& line) {
-        line.AllowOnly({"gloss"});
-        sculpture.shells.push_back({.name = line.Value(0), .gloss = line.Get("gloss", 0.F)});
+        line.AllowOnly({"gloss", "symptom"});
+        sculpture.shells.push_back(
+            {.name = line.Value(0), .gloss = line.Get("gloss", 0.F), .symptom = line.Get("symptom", false)});
         for (const Node& child : line.children)
             AddToShell(child, static_cast<int>(sculpture.shells.size()) - 1);
         if (sculpture.shells.back().shapes.empty())
@@ -164,6 +191,8 @@ private:
         if (!IsShape(line))
             line.Fail("a shell holds only shapes and paints");
         line.AllowOnly({"blend", "turn", "mirror", "wool", "thickness"});
+        if (line.keyword == "layer" && shell == 0)
+            line.Fail("a layer lies on the body, in a shell of its own");
         std::vector<Shape>& shapes = sculpture.shells[shell].shapes;
         AddShape(line, false, shapes);
         if (IsMirrored(line, Point(line, 2)))
@@ -183,6 +212,10 @@ private:
         }
         shape.bone = BoneNamed(line, line.Value(0), mirrored);
         shape.oval = mirrored ? ReadOval(line, 2).Mirrored() : ReadOval(line, 2);
+        if (line.keyword == "layer") {
+            shape.kind = Shape::Kind::layer;
+            shape.radius.x = Length(line, line.Get<float>("thickness"));
+        }
         if (line.keyword == "ring") {
             shape.kind = Shape::Kind::ring;
             shape.radius.x = Length(line, line.Get<float>("thickness")) / 2;

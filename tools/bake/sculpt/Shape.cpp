@@ -1,5 +1,7 @@
 #include "bake/sculpt/Shape.h"
 
+#include "bake/sculpt/Shell.h"
+
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -40,6 +42,13 @@ float RingDistance(const Shape& ring, Vec3 point) {
     return glm::length(Vec2(outwards, upwards)) - ring.radius.x;
 }
 
+/// Far outside its ellipsoid, a layer needs not ask the body below.
+float LayerDistance(const Shape& layer, Vec3 point) {
+    constexpr float farOutside = 0.03F;
+    const float outside = layer.oval.Distance(point);
+    return outside > farOutside ? outside : std::max(layer.under->Distance(point) - layer.radius.x, outside);
+}
+
 } // namespace
 
 float Oval::Distance(Vec3 point) const {
@@ -59,6 +68,7 @@ float Shape::Distance(Vec3 point) const {
     case Kind::ball: distance = oval.Distance(point); break;
     case Kind::ring: distance = RingDistance(*this, point); break;
     case Kind::cone: distance = ConeDistance(*this, point); break;
+    case Kind::layer: distance = LayerDistance(*this, point); break;
     }
     if (wool > 0 && distance < 2 * wool) {
         const float fromCurl = DistanceToStrewn(point / wool);

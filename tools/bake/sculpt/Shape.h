@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 
+#include <memory>
 #include <vector>
 
 namespace vetora {
@@ -19,15 +20,17 @@ struct Oval {
     Oval Mirrored() const;
 };
 
+struct Shell;
+
 /// One lump of clay.
 struct Shape {
-    enum class Kind { ball, ring, cone };
+    enum class Kind { ball, ring, cone, layer };
 
     Kind kind = Kind::ball;
     /// A ring lies flat, with its radii in x and z and half its height in y. A cone only starts at the centre.
     Oval oval;
     Vec3 end{};
-    /// At a cone's start and end; the first is half the thickness of a ring.
+    /// At a cone's start and end; the first is half the thickness of a ring, or the thickness of a layer.
     Vec2 radius{};
     int bone = 0;
     /// An index into the palette.
@@ -39,6 +42,8 @@ struct Shape {
     bool continues = false;
     /// The width of the curls on its surface; 0 is smooth.
     float wool = 0;
+    /// What a layer lies on, inside its `oval`.
+    std::shared_ptr<const Shell> under;
 
     float Distance(Vec3 point) const;
     /// Around the `oval`'s centre.

@@ -14,6 +14,8 @@ struct Shell {
     std::string name;
     std::vector<Shape> shapes;
     float gloss = 0;
+    /// A symptom, such as a bandage: a mesh of its own on a node of its name, hidden until the game shows it.
+    bool symptom = false;
 
     float Distance(Vec3 point) const;
     Vec3 Normal(Vec3 point) const;

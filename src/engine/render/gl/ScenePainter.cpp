@@ -115,10 +115,10 @@ void ScenePainter::Gather(const Model& model) {
         const bool blended = model.GetMaterial(mesh.material).IsBlended() || model.color.a < 1;
         Piece piece{&model, &mesh, &gpu.meshes[index], matrices.size(), 1, gpu.meshes[index].Bounds(), blended};
         if (mesh.skinned) {
-            piece.matrixCount = data.nodes.size();
+            piece.matrixCount = std::min(data.nodes.size(), ModelData::mostBones);
             if (!firstBone) {
                 firstBone = matrices.size();
-                for (std::size_t node = 0; node < data.nodes.size(); ++node) {
+                for (std::size_t node = 0; node < piece.matrixCount; ++node) {
                     const Object* bone = model.NodeObject(static_cast<int>(node));
                     matrices.push_back(bone ? bone->WorldMatrix() * gpu.restInverses[node] : carrier->WorldMatrix());
                 }

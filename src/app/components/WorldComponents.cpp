@@ -1,0 +1,45 @@
+#include "app/Components.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "minigames/HidableObject.h"
+#include "world/deco/DecoManager.h"
+#include "world/deco/DecoMaterialManager.h"
+#include "world/deco/DecoObject.h"
+#include "world/deco/SpecialObject.h"
+#include "world/facility/Facility.h"
+#include "world/facility/House.h"
+#include "world/rooms/AnimalBox.h"
+#include "world/rooms/AnimalTarget.h"
+#include "world/rooms/Furniture.h"
+#include "world/rooms/Indicator.h"
+#include "world/rooms/RoomEquipment.h"
+
+namespace vetora {
+
+void RegisterWorldComponents(ComponentRegistry& registry) {
+    registry.Add<Facility>("Facility");
+    registry.Add<House>("House");
+    registry.Add<DecoManager>("DecoManager");
+    registry.Add<DecoMaterialManager>("DecoMaterialManager");
+    registry.Add<DecoContainer>("DecoContainer");
+    registry.Add<DecoObject>("DecoObject");
+    registry.Add<SpecialObject>("SpecialObject");
+    registry.Add<SpecialRoom>("SpecialRoom");
+    registry.Add<Room>("Room");
+    registry.Add<AnimalBox>("AnimalBox");
+    registry.Add<BoxFlap>("BoxFlap");
+    registry.Add<OutdoorArea>("OutdoorArea");
+    registry.Add<Door>("Door");
+    registry.Add<AnimalTarget>("AnimalTarget");
+    registry.Add<Furniture>("Furniture");
+    registry.Add<CompabilitySet>("CompabilitySet");
+    registry.Add<RoomEquipment>("RoomEquipment");
+    registry.Add<Indicator>("Indicator");
+    registry.Add<TherapyIndicator>("TherapyIndicator");
+    registry.Add<SimpleRotationAnimator>("SimpleRotationAnimator");
+    registry.AddBehaviour<RandomAnimationState>("RandomAnimationState");
+    registry.Add<HidableObject>("HidableObject");
+    registry.AddAction("OnBack", &Room::OnBack);
+    registry.AddAction("OnFlap", &AnimalBox::OnFlap);
+}
+
+} // namespace vetora
