@@ -375,7 +375,9 @@ AnimalData* AnimalFactory::GenerateAnimal(AnimalCertificate certificate, int var
     }
     Object& object = animal->GetObject();
     object.SetPosition(arrivalPosition);
-    object.SetName(prefab.Name() + "_" + NameOf(record.disease));
+    // Named after the template itself, without its folder, so that a path can find the patient.
+    const std::string_view templateName = std::string_view(prefab.Name()).substr(prefab.Name().rfind('/') + 1);
+    object.SetName(std::string(templateName) + "_" + NameOf(record.disease));
     animal->Init();
     animal->certificate = certificate;
 
