@@ -164,7 +164,7 @@ Picture Atlas::Draw(Color background, const std::function<Color(Vec3, int)>& col
     Picture picture(drawn, drawn, Pixel::From(background));
     for (int y = 0; y < drawn; ++y)
         for (int x = 0; x < drawn; ++x) {
-            const std::size_t row = static_cast<std::size_t>(y * step + step / 2);
+            const auto row = static_cast<std::size_t>(y) * step + step / 2;
             const Texel& texel =
                 texels[row * static_cast<std::size_t>(side) + static_cast<std::size_t>(x * step + step / 2)];
             if (texel.shell >= 0)
