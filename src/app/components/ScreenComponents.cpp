@@ -8,6 +8,7 @@
 #include "ui/components/Party.h"
 #include "ui/components/PlaySoundOnEnter.h"
 #include "ui/components/RewardedVideoButton.h"
+#include "ui/ingame/AvailableTreatmentCollector.h"
 #include "ui/ingame/CommonBG.h"
 #include "ui/ingame/GlobalIndicators.h"
 #include "ui/ingame/IngameUI.h"
@@ -29,6 +30,7 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Add<Billboard>("Billboard");
     registry.Add<ButtonTweenAnimator>("ButtonTweenAnimator");
     registry.Add<EditorQuality>("EditorQuality");
+    registry.Add<AvailableTreatmentCollector>("AvailableTreatmentCollector");
     registry.Add<GlobalIndicators>("GlobalIndicators");
     registry.Add<Party>("Party");
     registry.AddBehaviour<PlaySoundOnEnter>("PlaySoundOnEnter");
