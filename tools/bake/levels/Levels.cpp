@@ -91,8 +91,9 @@ void AddCoarserLevels(ModelData& model) {
     for (ModelMesh& mesh : model.meshes) {
         mesh.coarser.clear();
         // What shows through a see-through mesh is its vertices' colours, such as a soft shadow's fading edge, which
-        // the simplifier does not weigh.
-        if (!model.materials.at(static_cast<std::size_t>(mesh.material)).material.IsBlended())
+        // the simplifier does not weigh; an eye draws its iris and lids from its coordinates.
+        const ModelMaterial& material = model.materials.at(static_cast<std::size_t>(mesh.material));
+        if (!material.material.IsBlended() && !material.eye)
             AddCoarserLevels(mesh);
     }
 }
