@@ -36,16 +36,33 @@ refuses "usage: vetora" "$game" --no-such-option
 refuses "no display" env -u DISPLAY "$game" --data-dir "$scratch/data"
 refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game" --data-dir "$scratch/data"
 
-# Only a click that really reaches the button in the top right corner ends the game.
+# A real round: the play button, a pat for the puppy, home, and the back key on the start menu to quit. Only clicks
+# that really reach the buttons get that far.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true; }
 start
 xdotool windowsize --sync "$window" 1024 720
-for _ in $(seq 120); do
-    is_running || break
-    xdotool mousemove --window "$window" 960 64 click 1 2>/dev/null || true
+sleep 8
+for _ in $(seq 20); do
+    click 512 545
     sleep 0.5
 done
-if is_running; then fail "the quit button did not end the game"; fi
-expect_clean_exit "the quit button"
+sleep 4
+click 430 470
+sleep 3
+for _ in $(seq 10); do
+    click 72 648
+    sleep 0.5
+done
+sleep 3
+for _ in $(seq 60); do
+    is_running || break
+    xdotool key --window "$window" Escape 2>/dev/null || true
+    sleep 1
+done
+if is_running; then fail "the back key on the start menu did not end the game"; fi
+expect_clean_exit "the back key"
+grep -q "Startplaying" "$scratch/data/analytics.jsonl" || fail "the play button did not start a game"
+grep -q "Stopplaying" "$scratch/data/analytics.jsonl" || fail "the home button did not end the game"
 
 ALSOFT_DRIVERS=nonexistent start
 refuses "$scratch/data" "$game" --data-dir "$scratch/data"

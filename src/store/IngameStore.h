@@ -110,6 +110,8 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     void OnAppPause(bool paused) override;
+    /// What the end of the session credited must outlive the program.
+    void OnAppQuit() override { Save(); }
 
     void Load();
     void LoadOld(const std::string& text);

@@ -1,5 +1,6 @@
 #include "playtest/Claim.h"
 
+#include "device/Preferences.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
@@ -71,6 +72,10 @@ void RequireClaim(const Node& step, std::size_t first, const std::vector<std::st
         RequireAny(Sight::VisibleTexts(), word(1), wanted);
     } else if (word(0) == "logged") {
         RequireAny(logged, word(1), wanted);
+    } else if (word(0) == "stored") {
+        const std::string value = device::Preferences::Get().GetString(word(1));
+        if ((value.find(word(2)) != std::string::npos) != wanted)
+            throw std::runtime_error(fmt::format("the preference {} is \"{}\"", word(1), value));
     } else if (word(0) == "visible") {
         if ((Sight::FindVisible(word(1)) != nullptr) != wanted)
             throw std::runtime_error(word(1) + (wanted ? " is not visible" : " is visible"));

@@ -1,6 +1,7 @@
 #include "playtest/Player.h"
 
 #include "device/DeepLinks.h"
+#include "device/Preferences.h"
 #include "device/VirtualClock.h"
 #include "engine/base/Files.h"
 #include "playtest/Claim.h"
@@ -62,7 +63,7 @@ void Player::Perform(const Node& step) try {
         {"pinch", &Player::Pinch},    {"wheel", &Player::Wheel},   {"back", &Player::Back},
         {"wait", &Player::Wait},      {"expect", &Player::Expect}, {"allow", &Player::Allow},
         {"clock", &Player::SetClock}, {"pause", &Player::Pause},   {"screenshot", &Player::Screenshot},
-        {"link", &Player::Link},
+        {"link", &Player::Link},      {"store", &Player::Store},
     };
     const auto found = steps.find(step.keyword);
     if (found == steps.end())
@@ -192,6 +193,14 @@ void Player::Pause(const Node& step) {
     program->SetPaused(true);
     program->GetDevice().GetVirtualClock().Advance(TimeSpan::FromHours(step.Get("hours", 0.0)));
     program->SetPaused(false);
+    StepFrames(1);
+}
+
+void Player::Store(const Node& step) {
+    step.AllowOnly({});
+    auto& preferences = device::Preferences::Get();
+    preferences.SetString(step.Value(0), step.Value(1));
+    preferences.Save();
     StepFrames(1);
 }
 

@@ -8,7 +8,18 @@
 #include "ui/components/Party.h"
 #include "ui/components/PlaySoundOnEnter.h"
 #include "ui/components/RewardedVideoButton.h"
+#include "ui/ingame/AvailableTreatmentCollector.h"
+#include "ui/ingame/CommonBG.h"
 #include "ui/ingame/GlobalIndicators.h"
+#include "ui/ingame/IngameUI.h"
+#include "ui/ingame/IngameUIDisplay.h"
+#include "ui/ingame/LevelUp.h"
+#include "ui/ingame/UITarget.h"
+#include "ui/popups/PopupOptions.h"
+#include "ui/start/BusyOverlay.h"
+#include "ui/start/NewStoreItemsNotifier.h"
+#include "ui/start/SpecialOfferButtonControl.h"
+#include "ui/start/StartMenu.h"
 
 namespace vetora {
 
@@ -19,10 +30,27 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Add<Billboard>("Billboard");
     registry.Add<ButtonTweenAnimator>("ButtonTweenAnimator");
     registry.Add<EditorQuality>("EditorQuality");
+    registry.Add<AvailableTreatmentCollector>("AvailableTreatmentCollector");
     registry.Add<GlobalIndicators>("GlobalIndicators");
     registry.Add<Party>("Party");
     registry.AddBehaviour<PlaySoundOnEnter>("PlaySoundOnEnter");
     registry.Add<RewardedVideoButton>("RewardedVideoButton");
+
+    registry.Add<IngameUI>("IngameUI");
+    registry.Add<IngameUIDisplay>("IngameUIDisplay");
+    registry.AddAction("OnCoins", &IngameUIDisplay::OnCoins);
+    registry.AddAction("OnDiamonds", &IngameUIDisplay::OnDiamonds);
+    registry.Add<LevelUp>("LevelUp");
+    registry.Add<CommonBG>("CommonBG");
+    registry.Add<UITarget>("UITarget");
+    registry.Add<UITargetStore>("UITargetStore");
+    registry.Add<StartMenu>("StartMenu");
+    registry.Add<BusyOverlay>("BusyOverlay");
+    registry.Add<SpecialOfferButtonControl>("SpecialOfferButtonControl");
+    registry.AddAction("OnOffer", &SpecialOfferButtonControl::OnButton);
+    registry.Add<NewStoreItemsNotifier>("NewStoreItemsNotifier");
+    registry.Add<PopupOptions>("PopupOptions");
+    registry.AddAction("OnOption", &PopupOptions::OnClick);
 }
 
 } // namespace vetora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bodyparts/AnimalObjectPosition.h"
+#include "core/body/AnimalObjectPosition.h"
 #include "core/items/ItemType.h"
 #include "engine/base/Fields.h"
 #include "engine/content/Asset.h"

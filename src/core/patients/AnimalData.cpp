@@ -1,8 +1,8 @@
 #include "core/patients/AnimalData.h"
 
 #include "core/balancing/Balancing.h"
-#include "core/bodyparts/AnimalObjects.h"
-#include "core/bodyparts/ExaminationAreas.h"
+#include "core/body/AnimalObjects.h"
+#include "core/body/ExaminationAreas.h"
 #include "core/diseases/DiseaseMaterialManager.h"
 #include "core/diseases/Diseases.h"
 #include "core/helpers/Helpers.h"

@@ -6,6 +6,7 @@
 #include "core/items/ItemVariation.h"
 #include "core/patients/AnimalCertificate.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Event.h"
 
 #include <map>
 #include <string>
@@ -21,6 +22,9 @@ VETORA_ENUM(ActionType, undef, feed, water, clean, examine, room_upgrade, stroke
 /// The quest log.
 class QuestSystem {
 public:
+    /// The active quests that are done or not yet seen.
+    static inline int numCompleted = 0;
+    static inline Event<int> OnNumCompletedChanged;
     /// How often each known quest has been completed.
     static inline std::map<std::string, int, std::less<>> completionCounts;
     /// Numbers that quests keep under a key.

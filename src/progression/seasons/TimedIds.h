@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
 
 namespace vetora {
@@ -12,6 +15,14 @@ public:
     static inline Ref<TimedIds> instance;
 
     std::string GetActivationPhaseName(const std::string& /*id*/) const { return {}; }
+    /// Seconds left of the timer or holiday of that id; -1 for an id that is neither, which is every id until the
+    /// timers exist.
+    int GetTimeLeft(const std::string& /*id*/) const { return -1; }
+    /// Hours, minutes and seconds; a negative time shows zeros.
+    static std::string Format(int leftTime) {
+        const int seconds = std::max(leftTime, 0);
+        return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    }
 };
 
 } // namespace vetora

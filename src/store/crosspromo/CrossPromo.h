@@ -9,6 +9,9 @@ namespace vetora {
 class CrossPromo : public Component {
 public:
     static inline Event<> onButtonClick;
+    /// The number of banners that the player has not seen; none exist yet.
+    static inline Event<int> onNewBannerCountChanged;
+    static void Show(bool /*show*/) {}
 
     static bool OnBackButton() { return false; }
 };

@@ -9,6 +9,8 @@ class CrossPromo;
 /// Configures the cross-promotion module for this game.
 class CrossPromoWrapper : public Component {
 public:
+    static inline bool parentalMode = false;
+
     void Init(CrossPromo* /*crossPromoObject*/) {}
 };
 

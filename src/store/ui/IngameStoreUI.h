@@ -15,6 +15,8 @@ public:
     static bool OnBack() { return false; }
     void ShowView(const std::string& /*view*/, const std::string& /*itemId*/, const std::string& /*category*/) {}
     void ShowCurrency(Store::CurrencyType /*currency*/) {}
+    /// The entries of a view, or of one of its categories, that are offered and not yet seen.
+    static int GetNewItemCount(const std::string& /*view*/, const std::string& /*category*/) { return 0; }
 };
 
 } // namespace vetora

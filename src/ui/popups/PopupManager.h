@@ -28,6 +28,7 @@ public:
     VETORA_FIELDS(UIGroup, windowsParent)
 
 public:
+    using UIGroup::Show;
     void Show(PopupType type, std::vector<std::string> texts, std::vector<Asset<Sprite>> sprites,
               PopupSwitchMode switchMode, OnPopupButtonDelegate callback);
     void OnButton(const std::string& id) override;

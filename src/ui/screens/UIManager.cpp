@@ -324,7 +324,10 @@ void UIManager::OnOverlayToStartmenu(bool targetReached) {
     Reset();
     if (CamControl::instance)
         CamControl::SetMode(CamMode::fix, CameraTargetType::menu, 0);
+    // No switch is pending behind the overlay: a group that reports its reset as hidden, such as the popups, must not
+    // complete the old one and leave the way back waiting for a group that has already gone.
     currentState = UIStateID::undef;
+    nextState = UIStateID::undef;
     currentGamestate = UIStateID::undef;
 }
 

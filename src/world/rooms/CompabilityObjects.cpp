@@ -44,10 +44,10 @@ int CompabilityObjects::GetBestIndex(AnimalCertificate cert, vetora::AnimalClass
         int best = -1;
         for (std::size_t i = 0; i < sets.size(); ++i) {
             const CompabilityObjects& set = *sets[i];
-            if (set.certificate == cert || set.AnimalClass == family)
-                best = static_cast<int>(i);
-            else if (set.certificate == AnimalCertificate::all && set.AnimalClass == vetora::AnimalClass::all &&
-                     best < 0)
+            const bool matches = set.certificate == cert || set.AnimalClass == family;
+            const bool fitsAll =
+                set.certificate == AnimalCertificate::all && set.AnimalClass == vetora::AnimalClass::all && best < 0;
+            if (matches || fitsAll)
                 best = static_cast<int>(i);
         }
         if (best >= 0)

@@ -54,6 +54,7 @@ struct CompabilityObjects {
     template <class Set>
     static int ActivateBest(AnimalCertificate cert, vetora::AnimalClass family, std::vector<Set>& sets) {
         std::vector<CompabilityObjects*> all;
+        all.reserve(sets.size());
         for (Set& set : sets)
             all.push_back(&set);
         return ActivateBest(cert, family, std::span<CompabilityObjects* const>(all));
@@ -61,6 +62,7 @@ struct CompabilityObjects {
     template <class Set>
     static int GetBestIndex(AnimalCertificate cert, vetora::AnimalClass family, std::vector<Set>& sets) {
         std::vector<CompabilityObjects*> all;
+        all.reserve(sets.size());
         for (Set& set : sets)
             all.push_back(&set);
         return GetBestIndex(cert, family, std::span<CompabilityObjects* const>(all));

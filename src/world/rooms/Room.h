@@ -59,6 +59,7 @@ public:
     bool SetAnimal(AnimalData* newAnimal, bool newAnimalFlag) override;
     void RemoveAnimal() override;
     void OnTeleport(bool isTarget, bool done) override;
+    using DecoContainer::OnLeave;
     /// Leaving the room view.
     virtual void OnLeave();
     virtual bool OnItem(const Item* item, Vec3 pos2D);

@@ -116,12 +116,12 @@ TEST_F(EventButtonsTest, ATapAsksTheScreenAndAResetClearsTheBar) {
     std::vector<Type> asked;
     const Trackable listener;
     IngameUI::actionOnEventButton.Join(&listener, [&](Type type) { asked.push_back(type); });
-    bar->AddButton(Type::newAnimal, 1, true, false);
+    bar->AddButton(Type::wheelOfFortune, 1, true, false);
     bar->AddButton(Type::report, 1, true, false);
     Run(1);
     bar->activeButtons.front().button->OnClick();
-    EXPECT_THAT(asked, ElementsAre(Type::newAnimal));
-    EXPECT_THAT(Shown(), ElementsAre("newAnimal 1"));
+    EXPECT_THAT(asked, ElementsAre(Type::wheelOfFortune));
+    EXPECT_THAT(Shown(), ElementsAre("wheelOfFortune 1")) << "the wheel's button stays";
 
     bar->AddButton(Type::newPostcard, 1, true, false);
     bar->Reset();

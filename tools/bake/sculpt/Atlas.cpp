@@ -164,7 +164,9 @@ Picture Atlas::Draw(Color background, const std::function<Color(Vec3, int)>& col
     Picture picture(drawn, drawn, Pixel::From(background));
     for (int y = 0; y < drawn; ++y)
         for (int x = 0; x < drawn; ++x) {
-            const Texel& texel = texels[static_cast<std::size_t>((y * step + step / 2) * side + x * step + step / 2)];
+            const auto row = static_cast<std::size_t>(y) * step + step / 2;
+            const Texel& texel =
+                texels[row * static_cast<std::size_t>(side) + static_cast<std::size_t>(x * step + step / 2)];
             if (texel.shell >= 0)
                 picture.Data()[static_cast<std::size_t>(y * drawn + x)] =
                     Pixel::From(colorAt(texel.point, texel.shell));
