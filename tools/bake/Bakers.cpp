@@ -32,13 +32,14 @@ std::vector<Baker> AllBakers() {
         {"material", StoreLines},
         {"sculpt",
          BakeSculpture,
-         {"tools/bake/sculpt", "src/engine/render/ModelData.h", "src/engine/render/ModelData.cpp"}},
+         {"tools/bake/sculpt", "tools/bake/levels", "src/engine/render/ModelData.h",
+          "src/engine/render/ModelData.cpp"}},
         {"sound", BakeSound, {"tools/bake/audio"}},
         {".abc", BakeScore, {"tools/bake/audio"}},
         {"licence", BakeLicence},
         {"model",
          BakeSolids,
-         {"tools/bake/solids", "src/engine/render/ModelData.h", "src/engine/render/ModelData.cpp"},
+         {"tools/bake/solids", "tools/bake/levels", "src/engine/render/ModelData.h", "src/engine/render/ModelData.cpp"},
          1},
     };
 }

@@ -37,6 +37,8 @@ public:
     const Object* NodeObject(int node) const;
     /// Around the rest pose, in world space.
     ModelBounds WorldBounds() const;
+    /// The level of detail at which each mesh was drawn last, which the renderer keeps to hold it steady.
+    std::vector<std::uint8_t>& ShownDetails() const { return shownDetails; }
 
 protected:
     /// Makes the objects of the model's nodes, unless they are there.
@@ -56,6 +58,7 @@ protected:
     /// Empty until one is changed.
     std::vector<Material> ownMaterials;
     std::vector<Ref<Object>> nodes;
+    mutable std::vector<std::uint8_t> shownDetails;
 };
 
 /// The upright box around a moved one.

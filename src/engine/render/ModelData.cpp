@@ -74,8 +74,12 @@ void Transfer(auto& model, auto& file) {
         file(look.unlit, look.transparent, look.additive, look.twoSided);
     }
     file.Count(model.meshes);
-    for (auto& mesh : model.meshes)
+    for (auto& mesh : model.meshes) {
         file(mesh.node, mesh.skinned, mesh.material, mesh.vertices, mesh.indices);
+        file.Count(mesh.coarser);
+        for (auto& detail : mesh.coarser)
+            file(detail.error, detail.shadedError, detail.indices);
+    }
     file.Count(model.overlays);
     for (auto& overlay : model.overlays)
         file(overlay.name, overlay.texture);
@@ -96,6 +100,11 @@ void CheckIndices(const ModelData& model) {
         Require(mesh.indices.size() % 3 == 0, "a triangle is incomplete");
         for (const std::uint32_t index : mesh.indices)
             Require(index < mesh.vertices.size(), "a triangle's corner is missing");
+        for (const ModelDetail& detail : mesh.coarser) {
+            Require(detail.indices.size() % 3 == 0, "a triangle is incomplete");
+            for (const std::uint32_t index : detail.indices)
+                Require(index < mesh.vertices.size(), "a triangle's corner is missing");
+        }
         if (!mesh.skinned)
             continue;
         // Nodes beyond the bones, such as markers, may follow them.

@@ -47,6 +47,16 @@ struct ModelMaterial {
     bool eye = false;
 };
 
+/// A simpler set of a mesh's triangles over the same vertices, for when it is seen from afar.
+struct ModelDetail {
+    /// How far, at most, its surface strays from the full mesh's, in the mesh's units.
+    float error = 0;
+    /// At least `error`, and as large as the patches of shade, mottle, occlusion or gloss that it loses, each weighed
+    /// by its contrast.
+    float shadedError = 0;
+    std::vector<std::uint32_t> indices;
+};
+
 /// Triangles of one material. For a triangle a, b, c, `cross(b - a, c - a)` points outwards.
 struct ModelMesh {
     /// The node that carries it and in whose space its vertices lie; `none` is the model's object.
@@ -56,6 +66,8 @@ struct ModelMesh {
     int material = 0;
     std::vector<ModelVertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// Ever coarser, each with larger errors; the bake makes them.
+    std::vector<ModelDetail> coarser;
 };
 
 /// A picture that `Material::overlay` can ask for. It is blended over the material's texture by its alpha, at the same

@@ -98,6 +98,29 @@ TEST_F(RendererTest, LeavesOutWhatIsOffScreenMaskedOrSwitchedOff) {
     EXPECT_EQ(renderer.LastStatistics().triangles, 2 + 2) << "once for the camera and once for the sun";
 }
 
+TEST_F(RendererTest, AFarMeshShowsACoarserLevelAndItsShadowOneAsCoarseAsTheMap) {
+    // The coarser level is the half of the square on whose side (-x, +y) lies.
+    const auto withLevel = [](float error, float shadedError) {
+        auto model = Square({.color = red.ToColor(), .unlit = true});
+        model->meshes[0].coarser.push_back({error, shadedError, {0, 1, 2}});
+        return model;
+    };
+    const Vec3 dropped(0.25F, -0.25F, 0);
+    Graphics::SetQuality(GraphicsQuality::low);
+    Object& sharp = Place(withLevel(0.001F, 0.001F), {}).GetObject();
+    EXPECT_EQ(Seen(dropped), black);
+    EXPECT_EQ(Seen({-0.25F, 0.25F, 0}), red);
+    EXPECT_EQ(renderer.LastStatistics().triangles, 1);
+
+    sharp.SetActive(false);
+    Place(withLevel(0.001F, 1), {});
+    EXPECT_EQ(Seen(dropped), red) << "its lost shade would show";
+    EXPECT_EQ(renderer.LastStatistics().triangles, 2);
+    Graphics::SetQuality(GraphicsQuality::high);
+    Seen({});
+    EXPECT_EQ(renderer.LastStatistics().triangles, 2 + 1);
+}
+
 TEST_F(RendererTest, AClonedModelFollowsItsOwnBonesAndMaterials) {
     resources.Add("square", ModelData::assetKind, Square({.unlit = true}, true)->Pack());
     Object& first = Build("object first\n  Model square");

@@ -1,6 +1,7 @@
 #include "bake/sculpt/SculptBaker.h"
 
 #include "bake/BakeTask.h"
+#include "bake/levels/Levels.h"
 #include "bake/sculpt/Atlas.h"
 #include "bake/sculpt/Details.h"
 #include "bake/sculpt/Icon.h"
@@ -125,6 +126,7 @@ void BakeSculpture(BakeTask& task) {
         model.UpdateBounds();
         if (source.Get("markers", true))
             WriteTexture(task, name + "_icon", DrawIcon(model, coat, iconSide));
+        AddCoarserLevels(model);
         task.Write(name, std::string(ModelData::assetKind), model.Pack());
     }
 }

@@ -1,6 +1,7 @@
 #include "bake/solids/Solids.h"
 
 #include "bake/BakeTask.h"
+#include "bake/levels/Levels.h"
 #include "bake/solids/Shading.h"
 #include "bake/solids/ShapeReader.h"
 #include "engine/base/Random.h"
@@ -285,6 +286,7 @@ ModelData BuildSolids(const Node& source) {
         BakeOcclusion(model, reach, ground);
     if (const float strength = source.Get("shadow", ground ? 0.45F : 0.F); strength > 0)
         AddContactShadow(model, strength);
+    AddCoarserLevels(model);
     return model;
 }
 

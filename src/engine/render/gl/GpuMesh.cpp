@@ -3,9 +3,11 @@
 #include <glm/common.hpp>
 #include <glm/matrix.hpp>
 
+#include <algorithm>
+
 namespace vetora {
 
-GpuMesh::GpuMesh(const ModelMesh& mesh) : indexCount(static_cast<GLsizei>(mesh.indices.size())) {
+GpuMesh::GpuMesh(const ModelMesh& mesh) {
     if (!mesh.vertices.empty())
         bounds = {mesh.vertices.front().position, mesh.vertices.front().position};
     for (const ModelVertex& vertex : mesh.vertices)
@@ -16,8 +18,15 @@ GpuMesh::GpuMesh(const ModelMesh& mesh) : indexCount(static_cast<GLsizei>(mesh.i
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(ModelVertex)),
                  mesh.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+    std::vector<std::uint32_t> levels = mesh.indices;
+    levelStarts = {0};
+    for (const ModelDetail& detail : mesh.coarser) {
+        levelStarts.push_back(static_cast<GLsizei>(levels.size()));
+        levels.insert(levels.end(), detail.indices.begin(), detail.indices.end());
+    }
+    levelStarts.push_back(static_cast<GLsizei>(levels.size()));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(levels.size() * sizeof(std::uint32_t)), levels.data(),
+                 GL_STATIC_DRAW);
 
     GLuint location = 0;
     const auto describe = [&](GLint size, GLenum type, bool normalized, GLsizeiptr offset) {
@@ -33,9 +42,11 @@ GpuMesh::GpuMesh(const ModelMesh& mesh) : indexCount(static_cast<GLsizei>(mesh.i
     describe(2, GL_UNSIGNED_BYTE, true, offsetof(ModelVertex, occlusion));
 }
 
-void GpuMesh::Draw() const {
+void GpuMesh::Draw(std::size_t level) const {
+    level = std::min(level, levelStarts.size() - 2);
     glBindVertexArray(layout);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, levelStarts[level + 1] - levelStarts[level], GL_UNSIGNED_INT,
+                   BufferOffset(static_cast<GLsizeiptr>(levelStarts[level] * sizeof(std::uint32_t))));
 }
 
 const GpuModel& GpuModel::Of(const ModelData& model) {

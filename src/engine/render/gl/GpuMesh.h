@@ -11,7 +11,8 @@ class GpuMesh {
 public:
     explicit GpuMesh(const ModelMesh& mesh);
 
-    void Draw() const;
+    /// Level 0 is the full mesh; the higher ones are its `ModelMesh::coarser`.
+    void Draw(std::size_t level = 0) const;
     bool IsAlive() const { return layout.IsAlive(); }
     /// In the mesh's own space.
     const ModelBounds& Bounds() const { return bounds; }
@@ -20,7 +21,8 @@ private:
     GlObject layout{GlObject::Kind::vertexArray};
     GlObject vertices{GlObject::Kind::buffer};
     GlObject indices{GlObject::Kind::buffer};
-    GLsizei indexCount;
+    /// Where each level's indices start, and after the last the end.
+    std::vector<GLsizei> levelStarts;
     ModelBounds bounds;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Detail.h"
 #include "engine/render/Eyes.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
@@ -64,7 +65,9 @@ void ScenePainter::Draw(const Camera& through, float aspect, const Framebuffer& 
     camera = &through;
     const Object& stand = camera->GetObject();
     viewpoint = {stand.Position(), stand.Right(), stand.Up(), stand.Forward()};
-    worldToClip = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
+    const Mat4 projection = camera->ProjectionMatrix(aspect);
+    worldToClip = projection * camera->ViewMatrix();
+    pixelsPerUnit = projection[1][1] * static_cast<float>(target.GetFormat().height) / 2;
 
     pieces.clear();
     matrices.clear();
@@ -113,7 +116,7 @@ void ScenePainter::Gather(const Model& model) {
         if (!carrier || !carrier->IsActive())
             continue;
         const bool blended = model.GetMaterial(mesh.material).IsBlended() || model.color.a < 1;
-        Piece piece{&model, &mesh, &gpu.meshes[index], matrices.size(), 1, gpu.meshes[index].Bounds(), blended};
+        Piece piece{&model, &mesh, &gpu.meshes[index], matrices.size(), 1, gpu.meshes[index].Bounds(), blended, 1, 0};
         if (mesh.skinned) {
             piece.matrixCount = std::min(data.nodes.size(), ModelData::mostBones);
             if (!firstBone) {
@@ -130,9 +133,30 @@ void ScenePainter::Gather(const Model& model) {
         } else {
             matrices.push_back(carrier->WorldMatrix());
         }
-        piece.bounds = Moved(piece.bounds, matrices.at(piece.firstMatrix));
+        const Mat4& toWorld = matrices.at(piece.firstMatrix);
+        piece.bounds = Moved(piece.bounds, toWorld);
+        piece.scale =
+            std::max({glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])), glm::length(Vec3(toWorld[2]))});
+        std::vector<std::uint8_t>& shown = model.ShownDetails();
+        shown.resize(data.meshes.size());
+        piece.level = ChooseLevel(piece, shown[index]);
         pieces.push_back(piece);
     }
+}
+
+std::size_t ScenePainter::ChooseLevel(const Piece& piece, std::uint8_t& shown) const {
+    if (piece.mesh->coarser.empty())
+        return 0;
+    // The nearest corner of the box decides, so that a long wall is as fine as its closest end.
+    const Vec3 gap =
+        glm::max(glm::max(piece.bounds.min - viewpoint.position, viewpoint.position - piece.bounds.max), Vec3(0));
+    const float distance = std::max(glm::length(gap), camera->nearClip);
+    std::array<float, 8> errors{};
+    const std::size_t count = std::min(piece.mesh->coarser.size(), errors.size());
+    for (std::size_t level = 0; level < count; ++level)
+        errors.at(level) = piece.mesh->coarser[level].shadedError * piece.scale * pixelsPerUnit / distance;
+    shown = static_cast<std::uint8_t>(Detail::Choose(std::span(errors).first(count), shown));
+    return shown;
 }
 
 bool ScenePainter::DrawShadows() {
@@ -164,7 +188,12 @@ bool ScenePainter::DrawShadows() {
             Shader& shader =
                 surfaces.Use(SurfaceShaders::depthOnly | (piece.mesh->skinned ? SurfaceShaders::skinned : 0U));
             shader.Set("worldToClip", shadowMap->WorldToClip());
-            Submit(piece, shader);
+            // A shadow's edge is as coarse as the map's texels, whatever the distance.
+            std::size_t level = 0;
+            for (const ModelDetail& detail : piece.mesh->coarser)
+                if (detail.error * piece.scale <= shadowMap->TexelSize())
+                    ++level;
+            Submit(piece, shader, std::max(level, piece.level));
         }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowMap->BindTexture(SurfaceShaders::shadowUnit);
@@ -241,7 +270,7 @@ void ScenePainter::DrawSurface(const Piece& piece) {
     shader.Set("tiling", Vec4(material.textureScale, material.textureOffset));
     if (piece.blended)
         ApplyBlend(material.additive ? Blend::additive : Blend::alpha);
-    Submit(piece, shader);
+    Submit(piece, shader, piece.level);
 }
 
 void ScenePainter::SetLight(Shader& shader) const {
@@ -263,7 +292,7 @@ void ScenePainter::SetLight(Shader& shader) const {
     }
 }
 
-void ScenePainter::Submit(const Piece& piece, Shader& shader) {
+void ScenePainter::Submit(const Piece& piece, Shader& shader, std::size_t level) {
     const auto toWorld = std::span<const Mat4>(matrices).subspan(piece.firstMatrix, piece.matrixCount);
     shader.Set("toWorld", toWorld);
     glFrontFace(glm::determinant(toWorld.front()) < 0 ? GL_CCW : GL_CW);
@@ -271,9 +300,11 @@ void ScenePainter::Submit(const Piece& piece, Shader& shader) {
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
-    piece.gpu->Draw();
+    level = std::min(level, piece.mesh->coarser.size());
+    piece.gpu->Draw(level);
     ++statistics.draws;
-    statistics.triangles += static_cast<int>(piece.mesh->indices.size() / 3);
+    const auto& indices = level == 0 ? piece.mesh->indices : piece.mesh->coarser[level - 1].indices;
+    statistics.triangles += static_cast<int>(indices.size() / 3);
 }
 
 } // namespace vetora

@@ -30,6 +30,9 @@ private:
         std::size_t matrixCount;
         ModelBounds bounds;
         bool blended;
+        /// Of the mesh's space in the world's.
+        float scale;
+        std::size_t level;
     };
     struct Queued {
         float distance;
@@ -38,12 +41,14 @@ private:
     };
 
     void Gather(const Model& model);
+    /// Picks the level of detail at which the camera sees a piece.
+    std::size_t ChooseLevel(const Piece& piece, std::uint8_t& shown) const;
     bool DrawShadows();
     void DrawSky(float aspect);
     void DrawTransparent();
     void DrawSurface(const Piece& piece);
     void SetLight(Shader& shader) const;
-    void Submit(const Piece& piece, Shader& shader);
+    void Submit(const Piece& piece, Shader& shader, std::size_t level);
 
     ListPainter& lists;
     Renderer::Statistics& statistics;
@@ -56,6 +61,8 @@ private:
     const Camera* camera = nullptr;
     Viewpoint viewpoint;
     Mat4 worldToClip{1};
+    /// How many pixels a length of 1 at a distance of 1 covers.
+    float pixelsPerUnit = 1;
     bool shadowed = false;
     std::vector<Piece> pieces;
     std::vector<Mat4> matrices;

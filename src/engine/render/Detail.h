@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+
+namespace vetora {
+
+/// How a mesh seen from afar gives way to one of its coarser levels.
+struct Detail {
+    /// The largest stray, in pixels, that a level may show on screen.
+    static constexpr float mostPixels = 2;
+    /// A mesh moves to a coarser level only once its stray there is this share of `mostPixels`, so that one seen at
+    /// the edge between two does not flicker.
+    static constexpr float coarserShare = 0.6F;
+
+    /// The level to show next, from 0, the full mesh, to `errors.size()`. `errors` are the coarser levels' strays on
+    /// screen, growing, and `current` the level shown now.
+    static int Choose(std::span<const float> errors, int current, float limit = mostPixels);
+};
+
+} // namespace vetora

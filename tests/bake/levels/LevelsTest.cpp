@@ -1,0 +1,49 @@
+#include "bake/levels/Levels.h"
+
+#include "bake/solids/Solids.h"
+#include "engine/content/Outline.h"
+
+#include <gtest/gtest.h>
+
+namespace vetora {
+namespace {
+
+ModelData Solid(const std::string& lines) {
+    return BuildSolids(ParseOutline("model thing ground=false occlusion=0\n  " + lines, "things.vet").at(0));
+}
+
+TEST(LevelsTest, ARoundMeshGetsEverCoarserLevelsThatSurviveTheFile) {
+    const ModelData model = ModelData::Unpack(Solid("sphere 1 detail=2").Pack());
+    const ModelMesh& mesh = model.meshes.at(0);
+    ASSERT_GE(mesh.coarser.size(), 2U) << mesh.indices.size() / 3 << " triangles";
+    std::size_t before = mesh.indices.size();
+    float error = 0;
+    for (const ModelDetail& detail : mesh.coarser) {
+        EXPECT_LT(detail.indices.size(), before);
+        EXPECT_GE(detail.error, error);
+        EXPECT_GE(detail.shadedError, detail.error);
+        EXPECT_LT(detail.error, 0.2F) << "a level stays close to the full sphere of radius 1";
+        before = detail.indices.size();
+        error = detail.error;
+    }
+}
+
+TEST(LevelsTest, SmallAndSeeThroughMeshesStayWhole) {
+    ModelData model = Solid("material glass transparent=true\n  box 1 bevel=0\n  sphere 1 detail=2 material=glass");
+    ASSERT_EQ(model.meshes.size(), 2U);
+    for (const ModelMesh& mesh : model.meshes)
+        EXPECT_TRUE(mesh.coarser.empty()) << mesh.indices.size() / 3 << " triangles";
+}
+
+TEST(LevelsTest, ShadeThatALevelLosesCountsAsItsError) {
+    ModelData model = Solid("sphere 1 detail=2");
+    for (ModelMesh& mesh : model.meshes)
+        for (ModelVertex& vertex : mesh.vertices)
+            vertex.occlusion = vertex.position.x > 0.5F ? 255 : 0;
+    AddCoarserLevels(model);
+    const ModelDetail& first = model.meshes.at(0).coarser.at(0);
+    EXPECT_GT(first.shadedError, first.error * 2);
+}
+
+} // namespace
+} // namespace vetora
