@@ -92,7 +92,7 @@ void NotificationManager::SetNotification(const NotificationData* data, TimeSpan
     const TimeSpan distance = data->dateTime - existing->dateTime;
     const bool keepFirst = span == TimeSpan::Max() || span == TimeSpan::Min() ||
                            (span > TimeSpan::Zero() && distance > span) || (span < TimeSpan::Zero() && distance < span);
-    if (keepFirst && span != TimeSpan::Zero())
+    if (keepFirst)
         return;
     // Ids are kept unique, so the new entry takes the old one's place.
     list.erase(existing);

@@ -10,7 +10,8 @@
 namespace vetora {
 
 DateTime Date::GetTime() {
-    if (time == DateTime::Min() || frameRead != Time::FrameCount()) {
+    // `Forget` resets the stamp too, so a stale stamp alone says that nothing was read in this frame.
+    if (frameRead != Time::FrameCount()) {
         const DateTime now = ReadClock();
         const bool pretend =
             Application::IsDevelopment() && overrideInEditor && instance && editorTime != DateTime::Min();
