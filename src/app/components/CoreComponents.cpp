@@ -6,6 +6,12 @@
 #include "core/body/AnimalObject.h"
 #include "core/body/AnimalObjects.h"
 #include "core/body/ExaminationAreas.h"
+#include "core/chart/AnimalStatusList.h"
+#include "core/chart/Clipboard.h"
+#include "core/chart/ClipboardCollectObject.h"
+#include "core/chart/ClipboardStamp.h"
+#include "core/chart/ClipboardTherapyStep.h"
+#include "core/chart/VideoButton.h"
 #include "core/diseases/DiseaseMaterialManager.h"
 #include "core/diseases/Diseases.h"
 #include "core/helpers/Helpers.h"
@@ -57,6 +63,17 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<AnimalData>("AnimalData");
     registry.Add<AnimalExtension>("AnimalExtension");
     registry.Add<Helpers>("Helpers");
+    registry.Add<Clipboard>("Clipboard");
+    registry.AddAction("OnClose", &Clipboard::OnClose);
+    registry.AddAction("ShowHint", &Clipboard::ShowHint);
+    registry.AddAction("CloseHint", &Clipboard::CloseHint);
+    registry.Add<ClipboardCollectObject>("ClipboardCollectObject");
+    registry.Add<ClipboardTherapyStep>("ClipboardTherapyStep");
+    registry.AddAction("OnStep", &ClipboardTherapyStep::OnPressed);
+    registry.Add<ClipboardStamp>("ClipboardStamp");
+    registry.Add<AnimalStatusList>("AnimalStatusList");
+    registry.Add<VideoButton>("VideoButton");
+    registry.AddAction("OnVideoFace", &VideoButton::OnFace);
 }
 
 } // namespace vetora

@@ -1,11 +1,15 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "store/IngameStore.h"
+#include "store/ads/AdManager.h"
+#include "store/ads/MediationAdManager.h"
 
 namespace vetora {
 
 void RegisterStoreComponents(ComponentRegistry& registry) {
     registry.Add<Store::IngameStore>("IngameStore");
+    registry.Add<AdManager>("AdManager");
+    registry.Add<MediationAdManager>("MediationAdManager");
 }
 
 } // namespace vetora

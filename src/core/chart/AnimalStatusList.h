@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/chart/ClipboardCollectObject.h"
 #include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
 #include <vector>
 
 namespace vetora {
 
-class ClipboardCollectObject;
-class Image;
 struct ReportData;
 
 /// The care status of a patient with a box on its chart: condition with its trend, food, care, comfort, and whether a

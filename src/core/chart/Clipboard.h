@@ -1,12 +1,20 @@
 #pragma once
 
+#include "core/chart/AnimalStatusList.h"
+#include "core/chart/ClipboardStamp.h"
+#include "core/chart/ClipboardTherapyStep.h"
 #include "core/chart/IVideoTarget.h"
+#include "core/chart/VideoButton.h"
 #include "core/diseases/TherapyID.h"
 #include "engine/base/Enum.h"
 #include "engine/content/Asset.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "platform/loca/LocaText.h"
 #include "ui/popups/PopupType.h"
 #include "ui/screens/UIGroup.h"
+#include "ui/widgets/DisplayCosts.h"
 #include "world/rooms/RoomType.h"
 
 #include <string>
@@ -15,16 +23,9 @@
 namespace vetora {
 
 class AnimalData;
-class AnimalStatusList;
-class ClipboardCollectObject;
-class ClipboardStamp;
-class ClipboardTherapyStep;
-class DisplayCosts;
-class Image;
-class LocaText;
+struct DiseaseInfo;
+struct Therapy;
 class Routine;
-class Text;
-class VideoButton;
 
 /// The patient chart: who the patient of the selected room is, what ails it, which steps its treatment has and where
 /// it stands, what it will be paid, and the buttons that take it on: the next step, the room a step needs, a referral,
@@ -128,7 +129,6 @@ public:
     ClipboardTherapyStep* currentStep() const;
 
     void Show(bool visible, UIStateID newState, UIStateID lastState, bool instant) override;
-    void Reset() override { UIGroup::Reset(); }
     void OnButton(const std::string& id) override;
     void OnVideoButton(VideoButtonState state, const std::string& param) override;
     void OnClose(bool instant);
@@ -143,17 +143,26 @@ private:
     void OnStarted() override;
     void OnFrame() override;
 
-    void FillHeader(const AnimalData& animal);
-    void FillSteps(const AnimalData& animal, bool possible, bool inBox);
+    void ShowMissingRoom(const AnimalData& patient);
+    void FillHeader(const AnimalData& patient, const DiseaseInfo* disease);
+    void FillSteps(const AnimalData& patient, const DiseaseInfo& disease, bool possible);
+    void AddStepFor(const AnimalData& patient, const Therapy& entry, int i, int phase, bool possible, bool inBox);
     ClipboardTherapyStep* AddStep(const ClipboardTherapyStep& stepTemplate, TherapyID therapy,
                                   const Asset<Sprite>& stepIcon, int value);
     void ClearSteps();
-    void CollectAllNow();
+    void UpdateHelperFrame(const AnimalData& patient) const;
+    void StartTherapy(AnimalData& patient);
+    void GoToRequiredRoom(AnimalData& patient);
+    ClosePopupRetval OnHelperAnswer(PopupRetval answer, int animalID);
+
     void ShowCoins() const;
+    void CollectAllNow();
     void StartCollecting();
     Routine CollectLoop();
+    void Collect();
     void OnStamped();
-    ClosePopupRetval OnHelperAnswer(PopupRetval answer);
+    void OnBonusVideo();
+    void RequestSkip();
     ClosePopupRetval OnSkipVideoRequest(PopupRetval answer);
     void OnSkipVideoDone(bool success);
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
 
 namespace vetora {
-
-class ClipPlayer;
-class Text;
 
 /// One reward on the chart that the payout counts into the coin total, with a little animation as it goes.
 class ClipboardCollectObject : public Component {

@@ -1,5 +1,6 @@
 #include "core/chart/ClipboardTherapyStep.h"
 
+#include "core/chart/Clipboard.h"
 #include "engine/ui/Image.h"
 #include "platform/toolkit/Helper.h"
 
@@ -14,6 +15,11 @@ void ClipboardTherapyStep::SetTherapy(TherapyID id, const Asset<Sprite>& icon, i
 void ClipboardTherapyStep::SetProgress(float progress) const {
     if (fillImage)
         fillImage->SetFillAmount(progress);
+}
+
+void ClipboardTherapyStep::OnPressed() {
+    if (Clipboard::instance)
+        Clipboard::instance->OnStep(this);
 }
 
 } // namespace vetora

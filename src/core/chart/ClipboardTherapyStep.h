@@ -3,11 +3,10 @@
 #include "core/chart/ClipboardCollectObject.h"
 #include "core/diseases/TherapyID.h"
 #include "engine/content/Asset.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
 namespace vetora {
-
-class Image;
 
 /// One step of the treatment on the chart: its icon, the coins it pays and, for a running wait, how far it has come.
 class ClipboardTherapyStep final : public ClipboardCollectObject {
@@ -23,6 +22,8 @@ public:
     void SetTherapy(TherapyID id, const Asset<Sprite>& icon, int coins);
     /// From 0 to 1.
     void SetProgress(float progress) const;
+    /// The step's button: the chart takes the patient to the step's room.
+    void OnPressed();
 };
 
 } // namespace vetora

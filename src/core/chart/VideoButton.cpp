@@ -35,6 +35,14 @@ void VideoButton::OnButton(Object* obj) {
     videoTarget->OnVideoButton(state, param);
 }
 
+void VideoButton::OnFace(const std::string& face) {
+    const Ref<Object>* pressed = face == "available" ? &objVideoAvailable
+                                 : face == "offline" ? &objVideoOffline
+                                 : face == "noVideo" ? &objVideoNoVideo
+                                                     : nullptr;
+    OnButton(pressed ? pressed->Get() : nullptr);
+}
+
 void VideoButton::Refresh() const {
     if (!objVideoAvailable)
         return;

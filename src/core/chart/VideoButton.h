@@ -25,6 +25,8 @@ public:
     void Show(bool visible);
     /// Bound to the three faces, each handing itself in.
     void OnButton(Object* obj);
+    /// The same, for content, by the face's name: "available", "offline" or "noVideo".
+    void OnFace(const std::string& face);
 
 private:
     void OnFrame() override { Refresh(); }
