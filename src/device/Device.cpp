@@ -18,6 +18,7 @@
 #include "device/desktop/SystemClock.h"
 #include "device/desktop/TestStore.h"
 #include "device/desktop/ThisComputer.h"
+#include "device/desktop/VideoStandIn.h"
 
 namespace vetora::device {
 
@@ -32,6 +33,8 @@ struct Device::Services {
         if (!options.isolated)
             settings.ReadEnvironment();
         DescribeThisComputer(description);
+        if (const auto failure = ParseEnum<VideoStandIn::Failure>(settings.Value("rewarded_video_failure")))
+            videos.SetFailure(*failure);
     }
 
     DataFolder folder;
@@ -53,6 +56,7 @@ struct Device::Services {
     FileNotifications notifications{folder.Path() + "/notifications.jsonl"};
     FileAnalytics analytics{folder.Path() + "/analytics.jsonl"};
     TestStore billing{files};
+    VideoStandIn videos;
 };
 
 Device::Device(const DeviceOptions& options) : services(std::make_unique<Services>(options)) {}
@@ -68,6 +72,7 @@ void Device::Step(float seconds) {
     services->permissions.Step();
     services->billing.Step();
     services->review.Step();
+    services->videos.Step(seconds);
 }
 
 void Device::Flush() {
