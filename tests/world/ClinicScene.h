@@ -16,10 +16,10 @@ namespace vetora {
 
 /// A small clinic: a reception for all, an x-ray room for all, a cat box with a flap and a run, and a dog box that is
 /// not bought. Box furniture has a cat set, a set for all, and bowls, water and litter in each; rooms have only a
-/// stand for all. Carpets come in variations 0 and 1.
+/// stand for all. Carpets come in variations 0 and 1. With `baked`, the game's real content is there too.
 class ClinicScene : public SceneTest {
 protected:
-    ClinicScene() {
+    explicit ClinicScene(bool baked = false) : SceneTest(baked) {
         RegisterAllComponents(registry);
         if (!registry.FindType("AnimalData"))
             registry.Add<AnimalData>("AnimalData");

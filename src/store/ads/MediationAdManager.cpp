@@ -150,8 +150,9 @@ void MediationAdManager::OnRewardedAdReceivedReward(const std::string& unit) {
     rewardedVideoWatchedFailedCallback = nullptr;
     if (success)
         success();
-    RaiseAround(false);
-    showingVideo = false;
+    // A reward that straggles in after its video closed must not set game time running again.
+    if (std::exchange(showingVideo, false))
+        RaiseAround(false);
 }
 
 } // namespace vetora
