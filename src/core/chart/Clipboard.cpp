@@ -476,12 +476,17 @@ void Clipboard::OnStep(ClipboardTherapyStep* step) {
     AnimalData* patient = animal.Get();
     if (!step || !patient)
         return;
+    if (MinigameManager::activeGame && !MinigameManager::activeGame->OnUIWantsToClose(true))
+        return;
     const Therapy* entry = TherapyEntry(step->therapy);
     Room* room = entry ? Facility::FindFirstRoomOfType(entry->GetRoom(Room::selected.Get()), patient->family(),
                                                        RoomSearchParameter::unfurnished, true)
                        : nullptr;
-    if (MinigameManager::IsMinigameActive() && MinigameManager::activeGame)
-        patient->OnMinigame(MinigameManager::activeGame->therapy, true, true, -1);
+    if (MinigameManager::IsMinigameActive(false) && MinigameManager::activeGame) {
+        IMinigame& running = *MinigameManager::activeGame;
+        patient->OnMinigame(running.therapy, true, true, -1);
+        running.DontContinueAfter();
+    }
     Inventory::Cleanup();
     if (room)
         Facility::TeleportTo(room, nullptr);
