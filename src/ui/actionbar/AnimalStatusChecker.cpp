@@ -1,0 +1,7 @@
+#include "ui/actionbar/AnimalStatusChecker.h"
+
+namespace vetora {
+
+void AnimalStatusChecker::OnFrame() {}
+
+} // namespace vetora
