@@ -33,7 +33,7 @@ public:
 private:
     void OnCreated() override;
     void OnDestroyed() override;
-    void OnFrame() override { Poll(); }
+    void OnFrame() override;
 };
 
 } // namespace vetora

@@ -32,7 +32,10 @@ public:
     void OnDischargeTeleport(bool complete);
 
 private:
+    void CheckContent() const override;
     void OnFrame() override;
+    /// The patient's farewell animation and the effect at its feet.
+    void StartFarewell();
 };
 
 } // namespace vetora

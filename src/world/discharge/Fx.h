@@ -41,7 +41,8 @@ public:
 
 private:
     void OnFrame() override;
-    void PlaySound();
+    /// Counts the time of an effect that ends by time.
+    bool IsOver();
     bool SoundPossible() const;
 
     Callback callback = [](Fx&) {};
