@@ -6,6 +6,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSystem.h"
+#include "minigames/MinigameManager.h"
 #include "platform/input/SceneInput.h"
 #include "support/AnalyticsCapture.h"
 #include "support/Finger.h"
@@ -269,6 +270,23 @@ TEST_F(ActionBar, OtherRoomsShowOnlyTheChartAndTheReceptionCountsItsTaps) {
     finger.Tap(ButtonObject(clipboard));
     EXPECT_EQ(UIManager::currentState, UIStateID::clipboard);
     EXPECT_EQ(analytics.sent.size(), 1U) << "only the reception counts";
+}
+
+TEST_F(ActionBar, CareButtonsStartTheirMinigames) {
+    Build("object Games\n  MinigameManager");
+    CatInBox(false, false, false);
+    const LogCapture log;
+    for (const ActionButtonType type : {giveFood, giveWater, giveTreat, clean, stroke}) {
+        finger.Tap(ButtonObject(type));
+        EXPECT_EQ(ActionButtons::selectedAction, type);
+    }
+    // There are no games here, so the manager says which it looked for.
+    EXPECT_THAT(log.errors,
+                ElementsAre("MinigameManager.InstantiateMinigame: error loading minigame resource giveFood",
+                            "MinigameManager.InstantiateMinigame: error loading minigame resource giveWater",
+                            "MinigameManager.InstantiateMinigame: error loading minigame resource giveTreat",
+                            "MinigameManager.InstantiateMinigame: error loading minigame resource cleanBox",
+                            "MinigameManager.InstantiateMinigame: error loading minigame resource stroke"));
 }
 
 TEST_F(ActionBar, ActionsWithoutARoomOrAPatientAreReported) {
