@@ -637,7 +637,8 @@ ClosePopupRetval Clipboard::OnSkipVideoRequest(PopupRetval answer) {
                 chart->OnSkipVideoDone(false);
         });
     EventTracker::OnEvent("OnSkipAnimalWaitAccepted");
-    return ClosePopupRetval::instant;
+    // The queue's instant close leaves its panel to show again, so the window closes as usual behind the video.
+    return ClosePopupRetval::std_;
 }
 
 void Clipboard::OnSkipVideoDone(bool success) {
