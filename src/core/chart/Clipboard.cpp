@@ -555,53 +555,51 @@ void Clipboard::OnStamped() {
 void Clipboard::OnVideoButton(VideoButtonState state, const std::string& param) {
     if (state != VideoButtonState::active)
         return;
-    AnimalData* patient = animal.Get();
     const Ref<Clipboard> chart = this;
-    const Ref<AnimalData> watcher = patient;
+    const Ref<AnimalData> watcher = animal;
     if (param == "bonus_reward") {
         CollectAllNow();
-        // Hidden before the request, so that a video that fails at once brings the button back.
-        if (btnVideoReward)
-            btnVideoReward->Show(false);
-        AdManager::ShowRewardedVideoAd(
-            [chart, watcher] {
-                EventTracker::OnEvent("OnReportVideoDone", "success", SuccessText(true));
-                if (watcher)
-                    PlayerData::SetVideoAnimal(watcher->id());
-                if (chart)
-                    chart->OnBonusVideo();
-            },
-            [chart](const std::string& /*error*/) {
-                EventTracker::OnEvent("OnReportVideoDone", "success", SuccessText(false));
-                if (chart && chart->btnVideoReward)
-                    chart->btnVideoReward->Show(true);
-            });
+        RequestVideo(btnVideoReward, "OnReportVideo", [chart, watcher] {
+            if (watcher)
+                PlayerData::SetVideoAnimal(watcher->id());
+            if (chart)
+                chart->OnBonusVideo();
+        });
         EventTracker::OnEvent("OnReportVideoButton");
-        SoundPlayer::Click();
     } else if (param == "unpurchased_animal") {
-        if (btnVideoAnimal)
-            btnVideoAnimal->Show(false);
-        AdManager::ShowRewardedVideoAd(
-            [chart, watcher] {
-                EventTracker::OnEvent("OnUnpurchasedAnimalVideoDone", "success", SuccessText(true));
-                if (watcher)
-                    watcher->SetPurchased(true);
-                if (chart) {
-                    chart->SetMode(Mode::undef);
-                    chart->UpdateValues(Mode::undef);
-                }
-                EventTracker::OnEvent("Unpurchased_Animal", "accept", "true");
-            },
-            [chart](const std::string& /*error*/) {
-                EventTracker::OnEvent("OnUnpurchasedAnimalVideoDone", "success", SuccessText(false));
-                if (chart && chart->btnVideoAnimal)
-                    chart->btnVideoAnimal->Show(true);
-            });
+        RequestVideo(btnVideoAnimal, "OnUnpurchasedAnimalVideo", [chart, watcher] {
+            if (watcher)
+                watcher->SetPurchased(true);
+            if (chart) {
+                chart->SetMode(Mode::undef);
+                chart->UpdateValues(Mode::undef);
+            }
+            EventTracker::OnEvent("Unpurchased_Animal", "accept", "true");
+        });
         EventTracker::OnEvent("OnUnpurchasedAnimalVideo");
-        SoundPlayer::Click();
     } else {
         Log::Error("Clipboard.OnVideoButton: param is empty!");
+        return;
     }
+    SoundPlayer::Click();
+}
+
+void Clipboard::RequestVideo(const Ref<VideoButton>& button, const std::string& event,
+                             std::function<void()> onWatched) {
+    // Hidden before the request, so that a video that fails at once brings the button back.
+    if (button)
+        button->Show(false);
+    const std::string done = event + "Done";
+    AdManager::ShowRewardedVideoAd(
+        [done, onWatched = std::move(onWatched)] {
+            EventTracker::OnEvent(done, "success", SuccessText(true));
+            onWatched();
+        },
+        [done, button](const std::string& /*error*/) {
+            EventTracker::OnEvent(done, "success", SuccessText(false));
+            if (button)
+                button->Show(true);
+        });
 }
 
 void Clipboard::OnBonusVideo() {

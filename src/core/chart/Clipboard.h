@@ -17,6 +17,7 @@
 #include "ui/widgets/DisplayCosts.h"
 #include "world/rooms/RoomType.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,8 @@ private:
     Routine CollectLoop();
     void Collect();
     void OnStamped();
+    /// Hides the button while the video runs and shows it again if the video brings no reward.
+    void RequestVideo(const Ref<VideoButton>& button, const std::string& event, std::function<void()> onWatched);
     void OnBonusVideo();
     void RequestSkip();
     ClosePopupRetval OnSkipVideoRequest(PopupRetval answer);
