@@ -20,13 +20,6 @@ SimpleHelpScreen* HelpScreenOf(const IMinigame& game) {
     return dynamic_cast<SimpleHelpScreen*>(game.screen());
 }
 
-void CamToRoom(float time) {
-    if (!Room::selected || !CamControl::instance)
-        return;
-    if (CameraTarget* target = Room::selected->GetCamTarget())
-        CamControl::SetMode(CamMode::fix, *target, time);
-}
-
 } // namespace
 
 IMinigameScreen* IMinigame::screen() const {
@@ -85,7 +78,7 @@ void IMinigame::OnFrame() {
 void IMinigame::OnClose() {
     if (phase == MinigamePhase::waitForCamBack) {
         CamControl::onTransitionFinished.Leave(this, &IMinigame::OnCamBack);
-        CamToRoom(CamControl::transitionStandardTime);
+        MinigameManager::CamToRoom(CamControl::transitionStandardTime);
     }
     Inventory::Cleanup();
     MinigameManager::DelayedDestruction(delayedDestructable.Get());
@@ -146,7 +139,7 @@ void IMinigame::StartCamBack() {
     if (phase == MinigamePhase::waitForCamBack || phase == MinigamePhase::finished)
         return;
     CamControl::onTransitionFinished.Join(this, &IMinigame::OnCamBack);
-    CamToRoom(CamControl::transitionStandardTime);
+    MinigameManager::CamToRoom(CamControl::transitionStandardTime);
     phase = MinigamePhase::waitForCamBack;
 }
 
