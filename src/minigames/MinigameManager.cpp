@@ -100,6 +100,8 @@ void MinigameManager::OnTeleport(bool completed) {
     if (completed)
         return;
     DestroyToDestroy();
+    // The room left the view to the game; the game starts from the room's own pose, not the last room's.
+    CamToRoom(0);
     if (InstantiateMinigame(nextTherapy, true))
         SetUiState(UIStateID::minigame, UIStateStyle::instant);
 }
