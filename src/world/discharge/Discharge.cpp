@@ -58,8 +58,7 @@ void Discharge::StartFarewell() {
         return;
     // A screen that is already fading out was left: its farewell plays, and takes nobody out of the room.
     if (!uiShow()) {
-        fx->Init({});
-        fx->ResetCallback();
+        fx->Init([](Fx&) {});
         return;
     }
     fx->Init([self = Ref<Discharge>(this)](Fx& done) {

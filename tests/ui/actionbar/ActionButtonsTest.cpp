@@ -280,6 +280,10 @@ TEST_F(ActionBar, CareButtonsStartTheirMinigames) {
         finger.Tap(ButtonObject(type));
         EXPECT_EQ(ActionButtons::selectedAction, type);
     }
+    finger.Tap(ButtonObject(flap));
+    EXPECT_TRUE(room<AnimalBox>("CatBox").IsFlapOpen());
+    finger.Tap(ButtonObject(flap));
+    EXPECT_FALSE(room<AnimalBox>("CatBox").IsFlapOpen());
     // There are no games here, so the manager says which it looked for.
     EXPECT_THAT(log.errors,
                 ElementsAre("MinigameManager.InstantiateMinigame: error loading minigame resource giveFood",
@@ -382,13 +386,21 @@ TEST_F(ActionBar, StatusIconsRiseForBetterCareAndComfortButNotForLessComfortOrAn
     Step();
     EXPECT_EQ(StatusIcons().size(), 2U) << "less comfort flies nothing";
 
+    // Better food, then worse.
+    cat.saveData().foodCount = 1;
+    cat.saveData().foodQualitySum = 1.6F;
+    Step();
+    cat.saveData().foodQualitySum = 1.2F;
+    Step();
+    EXPECT_THAT(StatusIcons(), ElementsAre("carePlus", "comfortPlus", "foodQualityPlus", "foodQualityMinus"));
+
     AnimalData& other = Patient(AnimalClass::small_cat);
     for (int i = 0; i < 3; ++i)
         other.OnStrokeDone();
     room("Reception").SetAnimal(&other, true);
     Enter(room("Reception"));
     Step();
-    EXPECT_EQ(StatusIcons().size(), 2U) << "another patient flies nothing";
+    EXPECT_EQ(StatusIcons().size(), 4U) << "another patient flies nothing";
 }
 
 TEST_F(ActionBar, TheSlidersFollowTheSelectedPatient) {
