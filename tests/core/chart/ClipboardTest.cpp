@@ -144,7 +144,7 @@ protected:
             const std::string ring = made.Find("Ring")->Require<Image>().GetSprite().Name();
             looks.push_back(has("Check")                 ? "done"
                             : has("Skip")                ? "waitSkipable"
-                            : has("Clock")               ? "wait"
+                            : has("Ring/Dial")           ? "wait"
                             : has("Go/Play")             ? "current"
                             : has("Go/Lock")             ? "impossible"
                             : ring.ends_with("ringTodo") ? (step->therapy == TherapyID::undef ? "unknown" : "todo")
