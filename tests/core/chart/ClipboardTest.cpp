@@ -237,6 +237,15 @@ TEST_F(ChartTest, TheStepsShowWhatIsDoneDueAndToComeByTheRowsOfTheTable) {
     EXPECT_TRUE(Shows("Paper/Portrait/Sent"));
 }
 
+TEST_F(ChartTest, AStepThatTheTableLacksIsLeftOutWithAWarning) {
+    Cat(DiseaseID::D_flea, 1, "Reception");
+    Diseases::therapies.at(IndexOf(TherapyID::wait_short)).reset();
+    LogCapture log;
+    Open();
+    EXPECT_THAT(Looks(), ElementsAre("done:examination", "current:xray", "todo:cardiogram", "todo:discharge"));
+    EXPECT_THAT(log.warnings, Contains("ClipBoard.UpdateValues: disease has empty step: D_flea"));
+}
+
 TEST_F(ChartTest, AWaitIsSkipableInItsBoxWithAVideoAndShowsItsProgressThere) {
     AnimalData& cat = Cat(DiseaseID::D_flea, 2, "CatBox");
     cat.saveData().statusWait = 10;
