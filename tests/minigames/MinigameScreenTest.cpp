@@ -95,9 +95,9 @@ TEST_F(MinigameScreenTest, SettingAScreenSwapsTheOverlayAndAMissingOneIsNamed) {
     EXPECT_EQ(MinigameUI::currentScreen(), MinigameScreenID::none);
 
     const LogCapture log;
-    MinigameUI::SetScreen(MinigameScreenID::examination);
-    EXPECT_THAT(log.errors, ElementsAre("MinigameUI.SetScreen - screen not set: examination"));
-    EXPECT_EQ(MinigameUI::currentScreen(), MinigameScreenID::examination);
+    MinigameUI::SetScreen(MinigameScreenID::UNUSED);
+    EXPECT_THAT(log.errors, ElementsAre("MinigameUI.SetScreen - screen not set: UNUSED"));
+    EXPECT_EQ(MinigameUI::currentScreen(), MinigameScreenID::UNUSED);
     EXPECT_FALSE(MinigameUI::OnBack());
 }
 
