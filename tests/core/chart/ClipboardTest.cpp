@@ -470,7 +470,11 @@ TEST_F(ChartVideos, AVideoButtonShowsTheOneFaceThatFits) {
 
     LogCapture log;
     button.OnFace("elsewhere");
-    EXPECT_THAT(log.information, ElementsAre("VideoButton.OnButton: invalid object!"));
+    button.target = chart().GetObject().Find("Paper");
+    button.OnFace("available");
+    EXPECT_THAT(log.information, ElementsAre("VideoButton.OnButton: invalid object!",
+                                             "VideoButton.OnButton: Paper has no component of type IVideoTarget!"));
+    EXPECT_THAT(videos.shows, IsEmpty());
 }
 
 TEST_F(ChartVideos, TheBonusVideoPaysDiamondsAndItsButtonComesBackWhenTheVideoIsClosedEarly) {
