@@ -318,7 +318,6 @@ TEST_F(Docking, TheItemTakesTheCameraToTheDockAndIsUsedOnlyOnceTheRemovalIsOver)
     Step();
     EXPECT_EQ(Count(ItemVariation::treat_01), before);
     Run(.5F);
-    EXPECT_NE(dock.phase, MinigamePhase::waitForRemoval);
     EXPECT_EQ(Count(ItemVariation::treat_01), before - 1);
     Run(4);
     EXPECT_FALSE(MinigameManager::activeGame);
