@@ -2,6 +2,7 @@
 #include "core/items/Inventory.h"
 #include "core/patients/AnimalData.h"
 #include "core/player/PlayerData.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSystem.h"
 #include "engine/render/Camera.h"
@@ -283,6 +284,32 @@ TEST_F(ItemDrop, TheDropSoundWaitsItsDelayAndIsSkippedWithSoundsOff) {
         EXPECT_FALSE(medicine.startItemSound) << sounds;
         Run(4);
     }
+}
+
+TEST_F(ItemDrop, EveryItemDropStepHasATemplateWithItsItemPropClipAndSound) {
+    std::vector<std::string> played;
+    for (std::size_t value = 1; value < IndexOf(TherapyID::COUNT); ++value) {
+        const auto therapy = static_cast<TherapyID>(static_cast<int>(value));
+        const Asset<Template> original = Asset<Template>::Find("minigames/" + NameOf(therapy));
+        if (!original)
+            continue;
+        Object& made = Instantiater::Instantiate(*original, nullptr, false);
+        if (const auto* game = made.Get<MinigameSimpleItemDrop>()) {
+            played.push_back(NameOf(therapy));
+            EXPECT_EQ(game->therapy, therapy);
+            EXPECT_NE(Inventory::GetStandard(game->itemType), ItemVariation::none) << NameOf(therapy);
+            EXPECT_TRUE(game->soundOnDrop) << NameOf(therapy);
+            EXPECT_TRUE(game->stdFxObj && game->stdFxObj->Get<ClipPlayer>()) << NameOf(therapy);
+            EXPECT_FALSE(game->locaHint.empty()) << NameOf(therapy);
+        }
+        made.Destroy();
+    }
+    EXPECT_THAT(played,
+                testing::IsSupersetOf({"giveFood", "giveWater", "cleanBox", "giveTreat", "medication_Antibiotic",
+                                       "medication_Mucokinetics", "lab_bloodSample", "lab_skinSample", "lab_microscope",
+                                       "patch_back", "patch_bloodsample", "takeTemperature", "vaccination", "cast_fore",
+                                       "cast_hind", "discharge"}));
+    EXPECT_EQ(played.size(), 26U);
 }
 
 /// A docking game started by hand: the room's camera, the item tapped in the bar, then the move to the cat's back.
