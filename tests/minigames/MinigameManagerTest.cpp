@@ -70,6 +70,7 @@ TEST_F(MinigameManagerTest, AStepForAnotherRoomTeleportsFirstAndStartsBehindTheO
     Uncovered();
     ExpectState(UIStateID::minigame, UIStateStyle::instant);
     EXPECT_TRUE(MinigameManager::IsMinigameActive(false));
+    EXPECT_TRUE(CameraReachedRoomOf(room("Xray"))) << "the game starts where it is played";
 }
 
 TEST_F(MinigameManagerTest, WithoutAFittingRoomOrATemplateNothingIsPendingAndTheRoomShows) {

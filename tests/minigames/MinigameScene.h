@@ -115,6 +115,10 @@ protected:
                       Rect anchor=fill
                       IMinigameScreen id=bandage
         )");
+        // Each room's camera stands somewhere else, so that a test can tell which room it shows.
+        clinic->Find("Main/Reception/Cam")->SetPosition({0, 3, 6});
+        clinic->Find("Main/Xray/Cam")->SetPosition({12, 3, 6});
+        clinic->Find("Main/CatBox/Cam")->SetPosition({24, 3, 6});
         Inventory::instance->frameStd = &Build("object Bar\n  InventoryFrameStd\n").Require<InventoryFrameStd>();
         MinigameManager::instance->Init();
         for (const Ref<UIGroup>& group : UIManager::groups)

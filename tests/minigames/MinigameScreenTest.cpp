@@ -1,8 +1,11 @@
 #include "app/Components.h"
 #include "device/Description.h"
 #include "device/Locale.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Group.h"
+#include "minigames/IMinigame.h"
 #include "minigames/MinigameUI.h"
 #include "minigames/SimpleHelpScreen.h"
 #include "support/LogCapture.h"
@@ -47,6 +50,7 @@ protected:
     }
     static Vec2 OnScreen(const Object& hand) { return {hand.Position().x, hand.Position().y}; }
 
+    Input input;
     device::Locale locale{"en_US"};
     device::Description description;
     MinigameUI* group = nullptr;
@@ -192,6 +196,22 @@ TEST_F(MinigameScreenTest, TheHandFollowsAnObjectOfTheSceneAndItsOtherForm) {
 
     help.HideHelp();
     EXPECT_FALSE(hand.IsActive());
+}
+
+TEST_F(MinigameScreenTest, FingersReachTheSceneThroughEverythingButTheCloseButton) {
+    Build("object Catcher\n  Canvas order=-100\n  HitArea\n  SceneInput\n");
+    MinigameUI::SetHintText("MINIGAME_HINT_HAND");
+    MinigameUI::ShowHintProgress(.5F, "1/2");
+    MinigameUI::SetScreen(MinigameScreenID::rub);
+    Help("Rub").SetHelp(&Spot({640, 300}), nullptr, true);
+    group->Show(true, UIStateID::minigame, UIStateID::undef, false);
+    Run(.5F);
+    ASSERT_FLOAT_EQ(group->GetObject().Require<Group>().Alpha(), 1);
+    const Box2 close = At("Close").Require<Rect>().ScreenBounds();
+    const Box2 hint = At("Top/Hint").Require<Rect>().ScreenBounds();
+    EXPECT_FALSE(IMinigame::IsOnScene(close.Center()));
+    for (const Vec2 point : {hint.Center(), Vec2(640, 300), Vec2(640, 100)})
+        EXPECT_TRUE(IMinigame::IsOnScene(point)) << point.x << "," << point.y;
 }
 
 } // namespace
