@@ -2,12 +2,15 @@
 #include "device/Description.h"
 #include "device/Locale.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Group.h"
 #include "minigames/IMinigame.h"
+#include "minigames/MinigameManager.h"
 #include "minigames/MinigameUI.h"
 #include "minigames/SimpleHelpScreen.h"
+#include "support/Finger.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 #include "ui/screens/UIManager.h"
@@ -51,6 +54,8 @@ protected:
     static Vec2 OnScreen(const Object& hand) { return {hand.Position().x, hand.Position().y}; }
 
     Input input;
+    PointerSystem pointerSystem;
+    Finger finger;
     device::Locale locale{"en_US"};
     device::Description description;
     MinigameUI* group = nullptr;
@@ -95,9 +100,9 @@ TEST_F(MinigameScreenTest, SettingAScreenSwapsTheOverlayAndAMissingOneIsNamed) {
     EXPECT_EQ(MinigameUI::currentScreen(), MinigameScreenID::none);
 
     const LogCapture log;
-    MinigameUI::SetScreen(MinigameScreenID::examination);
-    EXPECT_THAT(log.errors, ElementsAre("MinigameUI.SetScreen - screen not set: examination"));
-    EXPECT_EQ(MinigameUI::currentScreen(), MinigameScreenID::examination);
+    MinigameUI::SetScreen(MinigameScreenID::UNUSED);
+    EXPECT_THAT(log.errors, ElementsAre("MinigameUI.SetScreen - screen not set: UNUSED"));
+    EXPECT_EQ(MinigameUI::currentScreen(), MinigameScreenID::UNUSED);
     EXPECT_FALSE(MinigameUI::OnBack());
 }
 
@@ -212,6 +217,17 @@ TEST_F(MinigameScreenTest, FingersReachTheSceneThroughEverythingButTheCloseButto
     EXPECT_FALSE(IMinigame::IsOnScene(close.Center()));
     for (const Vec2 point : {hint.Center(), Vec2(640, 300), Vec2(640, 100)})
         EXPECT_TRUE(IMinigame::IsOnScene(point)) << point.x << "," << point.y;
+}
+
+TEST_F(MinigameScreenTest, ATapOnTheCloseButtonEndsTheRunningGame) {
+    group->Show(true, UIStateID::minigame, UIStateID::undef, false);
+    Run(.5F);
+    Object& game = Build("object Game\n  IMinigame therapy=cleanBox\n");
+    MinigameManager::activeGame = &game.Require<IMinigame>();
+    finger.Tap(At("Close"));
+    EXPECT_FALSE(MinigameManager::activeGame);
+    Step();
+    EXPECT_FALSE(world.Find("Game"));
 }
 
 } // namespace
