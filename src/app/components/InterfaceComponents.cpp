@@ -1,5 +1,7 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/itembar/IInventoryFrame.h"
+#include "ui/itembar/Slot.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAnimalSpecialGuest.h"
 #include "ui/popups/PopupManager.h"
@@ -33,6 +35,11 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
     registry.AddAction("OnNext", &Switchable::OnNext);
     registry.AddAction("OnPrevious", &Switchable::OnPrevious);
     registry.AddAction("OnClose", &Switchable::OnClose);
+
+    registry.Add<InventoryFrameStd>("InventoryFrameStd");
+    registry.Add<InventoryFrameAlt>("InventoryFrameAlt");
+    registry.Add<Slot>("Slot");
+    registry.AddAction("OnPurchaseButton", &Slot::OnPurchaseButton);
 
     registry.Add<PopupManager>("PopupManager");
     registry.Add<Popup>("Popup");

@@ -7,6 +7,8 @@
 #include "minigames/MinigameManager.h"
 #include "minigames/MinigameUI.h"
 #include "minigames/SimpleHelpScreen.h"
+#include "minigames/itemdrop/DockingMinigame.h"
+#include "minigames/itemdrop/MinigameSimpleItemDrop.h"
 
 namespace vetora {
 
@@ -20,6 +22,8 @@ void RegisterMinigameComponents(ComponentRegistry& registry) {
     registry.Add<Button3D>("Button3D");
     registry.Add<DummyHeal>("DummyHeal");
     registry.AddBehaviour<MinigameAnimatorEvents>("MinigameAnimatorEvents");
+    registry.Add<MinigameSimpleItemDrop>("MinigameSimpleItemDrop");
+    registry.Add<DockingMinigame>("DockingMinigame");
 }
 
 } // namespace vetora

@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 #include "ui/itembar/IInventoryFrame.h"
+#include "ui/itembar/Slot.h"
 
 namespace vetora {
 namespace {
@@ -20,6 +21,7 @@ protected:
         RegisterCoreComponents(registry);
         registry.Add<InventoryFrameStd>("InventoryFrameStd");
         registry.Add<InventoryFrameAlt>("InventoryFrameAlt");
+        registry.Add<Slot>("Slot");
         resources.Add("cookie", Sprite::assetKind, "");
         Build(R"(
             machine bar
@@ -37,9 +39,13 @@ protected:
                   - variation=bandage_std type=bandage countStart=0
                   - variation=patch_std type=patch
               object Std
-                InventoryFrameStd
+                InventoryFrameStd slotTemplate=Full emptySlotTemplate=Full
+                object Full
+                  Slot
               object Alt
-                InventoryFrameAlt
+                InventoryFrameAlt slotTemplate=Full emptySlotTemplate=Full
+                object Full
+                  Slot
         )");
         Inventory::instance->Init();
         Inventory::instance->InitSaveGame();
