@@ -108,6 +108,9 @@ TEST_F(Popups, AnInstantCloseHidesAtOnceUnlessAnotherWindowFollows) {
     Step();
     EXPECT_EQ(Panel(), "hidden");
     EXPECT_FALSE(manager().uiActive());
+    // It stays hidden: the closed window does not come back.
+    Run(.5F);
+    EXPECT_EQ(Panel(), "hidden");
 }
 
 TEST_F(Popups, ABlockerHoldsBackTheNextWindowUntilTheLastBlockerLeaves) {

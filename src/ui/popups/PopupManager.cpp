@@ -103,9 +103,11 @@ void PopupManager::OnButton(const std::string& id) {
 
     if (!popupsToShow.empty() && blocker.empty())
         SetAnimatorBool("switch", true);
-    else if (result == ClosePopupRetval::instant)
+    else if (result == ClosePopupRetval::instant) {
+        // The trigger skips the animation; without "show" cleared the panel would come straight back.
         SetAnimatorBool("hide_instant", true);
-    else
+        SetAnimatorBool("show", false);
+    } else
         SetAnimatorBool("show", false);
     SoundPlayer::Play(SoundType::button);
 }
