@@ -32,8 +32,20 @@ const Therapy* RecordOf(TherapyID therapy) {
     return slot ? &*slot : nullptr;
 }
 
-std::string TemplateName(TherapyID therapy) {
-    return std::string(MinigameManager::templateFolder) + NameOf(therapy);
+/// The template named after the therapy; none, after saying so, when there is no such template.
+Asset<Template> FindTemplate(TherapyID therapy) {
+    Asset<Template> found = Asset<Template>::Find(std::string(MinigameManager::templateFolder) + NameOf(therapy));
+    if (!found)
+        Log::Error("MinigameManager.InstantiateMinigame: error loading minigame resource {}", NameOf(therapy));
+    return found;
+}
+
+/// The manager's part of a teleport, which is dropped if the manager has gone by the time the overlay calls.
+Facility::TeleportCallback Callback(void (MinigameManager::*step)(bool)) {
+    return [manager = MinigameManager::instance, step](bool done) {
+        if (manager)
+            (manager.Get()->*step)(done);
+    };
 }
 
 /// A start that cannot go on: nothing is pending, and the player sees the room the patient is in.
@@ -74,10 +86,9 @@ bool MinigameManager::StartMinigame(TherapyID therapy) {
     if (!instance)
         return false;
     instance->nextTherapy = therapy;
-    if (!Asset<Template>::Find(TemplateName(therapy))) {
-        Log::Error("MinigameManager.InstantiateMinigame: error loading minigame resource {}", NameOf(therapy));
+    // Without a template there is nothing to teleport for.
+    if (!FindTemplate(therapy))
         return GiveUpStart();
-    }
     const Therapy* record = RecordOf(therapy);
     if (therapy != TherapyID::undef && record && !record->CheckRoom(Room::selected.Get())) {
         AnimalData* patient = Room::selectedAnimal();
@@ -86,10 +97,7 @@ bool MinigameManager::StartMinigame(TherapyID therapy) {
                                                      RoomSearchParameter::onlyEmpty, true);
         if (!target)
             return GiveUpStart();
-        Facility::TeleportTo(target, patient, [manager = instance.Get()](bool done) {
-            if (instance == manager)
-                manager->OnTeleport(done);
-        });
+        Facility::TeleportTo(target, patient, Callback(&MinigameManager::OnTeleport));
         return true;
     }
     SetUiState(UIStateID::minigame, UIStateStyle::standard);
@@ -107,11 +115,9 @@ void MinigameManager::OnTeleport(bool completed) {
 }
 
 bool MinigameManager::InstantiateMinigame(TherapyID therapy, bool teleported) {
-    const Asset<Template> original = Asset<Template>::Find(TemplateName(therapy));
-    if (!original) {
-        Log::Error("MinigameManager.InstantiateMinigame: error loading minigame resource {}", NameOf(therapy));
+    const Asset<Template> original = FindTemplate(therapy);
+    if (!original)
         return GiveUpStart();
-    }
     Object* made = nullptr;
     try {
         made = &Instantiater::Instantiate(*original, nullptr, true);
@@ -152,10 +158,7 @@ bool MinigameManager::OnMinigameFinished(TherapyID therapy, bool success, bool i
     const TherapyID kind = game->therapy;
     DestroyActiveGame(success);
     if (kind == TherapyID::discharge) {
-        Facility::TeleportTo(nullptr, nullptr, [manager = instance.Get()](bool done) {
-            if (manager && instance == manager)
-                manager->OnDischargeTeleport(done);
-        });
+        Facility::TeleportTo(nullptr, nullptr, Callback(&MinigameManager::OnDischargeTeleport));
         return false;
     }
     Room* room = Room::selected.Get();
@@ -169,12 +172,8 @@ bool MinigameManager::OnMinigameFinished(TherapyID therapy, bool success, bool i
     if (therapy == TherapyID::examination) {
         SetUiState(UIStateID::clipboard, UIStateStyle::standard);
     } else if (record && record->leaveToBox) {
-        patient->TeleportToBox(
-            [manager = instance.Get()](bool done) {
-                if (manager && instance == manager)
-                    manager->OnTeleportToBox(done);
-            },
-            !Diseases::IsPreventive(patient->disease()));
+        patient->TeleportToBox(Callback(&MinigameManager::OnTeleportToBox),
+                               !Diseases::IsPreventive(patient->disease()));
         return false;
     } else {
         if (instance)

@@ -222,6 +222,21 @@ TEST_F(MinigameBaseTest, DatasetsFollowThePatientsSymptomsInOrderBeforeItsClass)
     EXPECT_FALSE(MinigameDataset::FindDataset<MinigameDataset>(dogsOnly, cat));
 }
 
+TEST_F(MinigameBaseTest, APropsAnimatorTellsTheGameOfTheStatesItLeaves) {
+    AddContent(R"(
+        machine lid
+          state open
+            MinigameAnimatorEvents type=up
+            to closed after=1
+          state closed
+            MinigameAnimatorEvents type=down
+    )");
+    Build("object Lid\n  Animator lid\n");
+    TestGame& running = Start();
+    Run(1.2F);
+    EXPECT_THAT(running.events, ElementsAre(MinigameAnimatorEventType::up));
+}
+
 TEST_F(MinigameBaseTest, AHiddenPropComesBackAndOneNeverHiddenIsLeftAsItIs) {
     Object& lamp = Build("object Lamp active=false\n  HidableObject type=xRAy\n");
     auto& prop = lamp.Require<HidableObject>();
