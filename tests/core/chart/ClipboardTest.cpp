@@ -83,6 +83,7 @@ protected:
                       - id=ocelot locaID=ANIMAL_LOOK_ocelot
         )");
         Build("object Online\n  OnlineTester");
+        Build("object Services\n  instance store/ads Ads");
         Build(R"(
             object Interface
               UIManager popupGroup=Popups/Popups
