@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace vetora {
@@ -102,6 +103,40 @@ TEST(CollapserTest, ASpotOfShadeStaysOrCountsAsError) {
         if (!std::ranges::count(detail.indices, spot)) {
             EXPECT_GT(detail.shadedError, 0.05F) << "the spot is a cell wide";
         }
+    }
+}
+
+TEST(CollapserTest, ALevelThatCallsItselfUnseenShowsEveryVertexsShade) {
+    // Shade that curves across the face, which flat triangles only follow in narrow strips.
+    ModelData model = Solid("quad 2,2 cell=.1");
+    ModelMesh& mesh = model.meshes.at(0);
+    for (ModelVertex& vertex : mesh.vertices)
+        vertex.occlusion = static_cast<std::uint8_t>(255 * vertex.position.x * vertex.position.x);
+    AddCoarserLevels(model);
+    ASSERT_FALSE(mesh.coarser.empty());
+    const ModelDetail& unseen = mesh.coarser.front();
+    ASSERT_LT(unseen.shadedError, 1e-3F);
+    EXPECT_LT(unseen.indices.size(), mesh.indices.size() / 2);
+    for (const ModelVertex& wanted : mesh.vertices) {
+        std::optional<float> shade;
+        for (std::size_t corner = 0; corner < unseen.indices.size() && !shade; corner += 3) {
+            const ModelVertex& a = mesh.vertices.at(unseen.indices[corner]);
+            const ModelVertex& b = mesh.vertices.at(unseen.indices[corner + 1]);
+            const ModelVertex& c = mesh.vertices.at(unseen.indices[corner + 2]);
+            const Vec3 ab = b.position - a.position;
+            const Vec3 ac = c.position - a.position;
+            const Vec3 ap = wanted.position - a.position;
+            const float bb = glm::dot(ab, ab);
+            const float bc = glm::dot(ab, ac);
+            const float cc = glm::dot(ac, ac);
+            const float below = bb * cc - bc * bc;
+            const float v = (cc * glm::dot(ap, ab) - bc * glm::dot(ap, ac)) / below;
+            const float w = (bb * glm::dot(ap, ac) - bc * glm::dot(ap, ab)) / below;
+            if (v >= -1e-4F && w >= -1e-4F && v + w <= 1 + 1e-4F)
+                shade = (1 - v - w) * a.occlusion + v * b.occlusion + w * c.occlusion;
+        }
+        ASSERT_TRUE(shade) << "the level covers the whole face";
+        EXPECT_NEAR(*shade, wanted.occlusion, 5.F) << "at " << wanted.position.x << ", " << wanted.position.z;
     }
 }
 

@@ -145,6 +145,11 @@ void Collapser::CollapseUpTo(float mostShadedError, std::size_t fewestTriangles)
         const auto cost = moves ? Price(*moves) : std::nullopt;
         if (!cost)
             continue;
+        // A move that grew dearer since it was offered waits for its turn again.
+        if (cost->shaded > next.shaded) {
+            candidates.push({cost->shaded, next.from, next.to, next.fromStamp, next.toStamp});
+            continue;
+        }
         Apply(*moves);
         error = std::max(error, cost->error);
         shadedError = std::max(shadedError, cost->shaded);
@@ -243,13 +248,49 @@ std::optional<std::vector<Collapser::Move>> Collapser::MovesFor(std::uint32_t fr
     return moves;
 }
 
+bool Collapser::Covers(const Fan& fan, std::uint32_t owner, std::uint32_t sample, Cost& cost) const {
+    const ModelVertex& wanted = mesh.vertices[sample];
+    float distance = std::numeric_limits<float>::max();
+    float shaded = 0;
+    float uvStray = 0;
+    for (const auto& triangle : fan) {
+        const std::array<const ModelVertex*, 3> corners{&mesh.vertices[triangle[0]], &mesh.vertices[triangle[1]],
+                                                        &mesh.vertices[triangle[2]]};
+        const Nearest nearest =
+            NearestOnTriangle(wanted.position, corners[0]->position, corners[1]->position, corners[2]->position);
+        const float gap = glm::distance(nearest.point, wanted.position);
+        if (gap >= distance)
+            continue;
+        distance = gap;
+        shaded = ShadeStray(wanted, corners, nearest.weights);
+        const Vec2 uv = nearest.weights.x * corners[0]->uv + nearest.weights.y * corners[1]->uv +
+                        nearest.weights.z * corners[2]->uv;
+        uvStray = glm::distance(uv, wanted.uv);
+    }
+    if (fan.empty() || (textured && uvStray > mostUvStray))
+        return false;
+    cost.error = std::max(cost.error, distance);
+    cost.shaded =
+        std::max({cost.shaded, distance, shaded * glm::distance(wanted.position, mesh.vertices[owner].position)});
+    return true;
+}
+
 std::optional<Collapser::Cost> Collapser::Price(const std::vector<Move>& moves) {
     Cost cost;
-    for (const auto [from, onto] : moves) {
-        std::vector<std::array<std::uint32_t, 3>> fan;
-        for (const std::uint32_t triangle : TrianglesOf(onto))
-            if (!Contains(triangle, from))
-                fan.push_back(triangles[triangle]);
+    for (const Move& move : moves) {
+        const std::uint32_t from = move.from;
+        const std::uint32_t onto = move.onto;
+        // The triangles around a vertex once the move is made.
+        const auto fanAfter = [&](std::uint32_t vertex) {
+            Fan fan;
+            for (const std::uint32_t triangle : TrianglesOf(vertex))
+                if (!Contains(triangle, from) || !Contains(triangle, onto)) {
+                    fan.push_back(triangles[triangle]);
+                    std::ranges::replace(fan.back(), from, onto);
+                }
+            return fan;
+        };
+        Fan fan = fanAfter(onto);
         for (const std::uint32_t triangle : TrianglesOf(from)) {
             if (Contains(triangle, onto))
                 continue;
@@ -265,37 +306,20 @@ std::optional<Collapser::Cost> Collapser::Price(const std::vector<Move>& moves) 
             fan.push_back(moved);
         }
         // A vertex that gathers many triangles makes slivers, and each later move around it dearer to weigh.
-        if (fan.empty() || fan.size() > mostFan)
+        if (fan.size() > mostFan)
             return std::nullopt;
-        const Vec3 centre = mesh.vertices[onto].position;
-        const auto check = [&](std::uint32_t sample) {
-            const ModelVertex& wanted = mesh.vertices[sample];
-            float distance = std::numeric_limits<float>::max();
-            float shaded = 0;
-            float uvStray = 0;
-            for (const auto& triangle : fan) {
-                const std::array<const ModelVertex*, 3> corners{
-                    &mesh.vertices[triangle[0]], &mesh.vertices[triangle[1]], &mesh.vertices[triangle[2]]};
-                const Nearest nearest = NearestOnTriangle(wanted.position, corners[0]->position, corners[1]->position,
-                                                          corners[2]->position);
-                const float gap = glm::distance(nearest.point, wanted.position);
-                if (gap >= distance)
-                    continue;
-                distance = gap;
-                shaded = ShadeStray(wanted, corners, nearest.weights);
-                const Vec2 uv = nearest.weights.x * corners[0]->uv + nearest.weights.y * corners[1]->uv +
-                                nearest.weights.z * corners[2]->uv;
-                uvStray = glm::distance(uv, wanted.uv);
-            }
-            if (textured && uvStray > mostUvStray)
-                return false;
-            cost.error = std::max(cost.error, distance);
-            cost.shaded = std::max({cost.shaded, distance, shaded * glm::distance(wanted.position, centre)});
-            return true;
+        const auto covered = [&](const Fan& around, std::uint32_t owner) {
+            return std::ranges::all_of(swallowed[owner],
+                                       [&](std::uint32_t sample) { return Covers(around, owner, sample, cost); });
         };
-        if (!check(from) || !std::ranges::all_of(swallowed[from], check) ||
-            !std::ranges::all_of(swallowed[onto], check))
+        if (!Covers(fan, onto, from, cost) || !covered(fan, onto) ||
+            !std::ranges::all_of(swallowed[from],
+                                 [&](std::uint32_t sample) { return Covers(fan, onto, sample, cost); }))
             return std::nullopt;
+        // What the neighbours stand in for lies in triangles that the move changes too.
+        for (const std::uint32_t neighbour : NeighboursOf(from))
+            if (neighbour != onto && !swallowed[neighbour].empty() && !covered(fanAfter(neighbour), neighbour))
+                return std::nullopt;
     }
     return cost;
 }

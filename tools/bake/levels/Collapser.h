@@ -39,6 +39,7 @@ private:
         std::uint32_t toStamp;
         bool operator>(const Candidate& other) const { return shaded > other.shaded; }
     };
+    using Fan = std::vector<std::array<std::uint32_t, 3>>;
     /// One vertex moving onto another of the target place.
     struct Move {
         std::uint32_t from;
@@ -55,6 +56,9 @@ private:
     std::vector<std::uint32_t> NeighboursOf(std::uint32_t vertex);
     /// The moves that take place `from` onto place `to`, or none if one of its vertices cannot go.
     std::optional<std::vector<Move>> MovesFor(std::uint32_t from, std::uint32_t to);
+    /// Adds to `cost` how far the fan strays from a vertex of the full mesh that `owner` stands in for. False if it
+    /// cannot stand in for it at all.
+    bool Covers(const Fan& fan, std::uint32_t owner, std::uint32_t sample, Cost& cost) const;
     std::optional<Cost> Price(const std::vector<Move>& moves);
     void Offer(std::uint32_t from, std::uint32_t to);
     void OfferAround(std::uint32_t place);

@@ -12,10 +12,10 @@ namespace {
 /// Below this a mesh costs less than a level's draw would save.
 constexpr std::size_t fewestTriangles = 48;
 /// The most levels a mesh keeps.
-constexpr std::size_t mostLevels = 4;
+constexpr std::size_t mostLevels = 8;
 /// Each level is as coarse as one of these strays allows, as a share of the mesh's size; where one would gain too
 /// little, the next takes its place. The first drops hardly more than what does not show at all.
-constexpr std::array<float, 5> strays{2e-4F, 1e-3F, 4e-3F, 0.015F, 0.05F};
+constexpr std::array<float, 10> strays{2e-4F, 4e-4F, 8e-4F, 1.6e-3F, 3.2e-3F, 6.4e-3F, 0.0128F, 0.0256F, 0.05F, 0.1F};
 /// A level that keeps more than this share of the one before it is not worth its memory.
 constexpr float leastGain = 0.85F;
 

@@ -162,8 +162,11 @@ std::size_t ScenePainter::ChooseLevel(const Piece& piece, std::uint8_t& shown) c
 
 bool ScenePainter::DrawShadows() {
     const Sky& sky = Sky::Current();
+    // An eye sits inside its head, whose shadow covers its own.
     const auto casts = [](const Piece& piece) {
-        return piece.model->castsShadow && !piece.blended && !IsFlat(piece.bounds);
+        const ModelData& data = piece.model->Data();
+        return piece.model->castsShadow && !piece.blended && !IsFlat(piece.bounds) &&
+               !data.materials[static_cast<std::size_t>(piece.mesh->material)].eye;
     };
 
     const Vec3 range(sky.shadowRange);
