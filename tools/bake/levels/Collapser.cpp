@@ -15,6 +15,9 @@ namespace {
 constexpr float placeGrain = 1e-5F;
 /// Shade steps up to this, of 255, do not show.
 constexpr int mostShadeStep = 4;
+/// Shade that strays over a patch shows more than an outline that strays as far: a full step of black to white
+/// counts as this many times the patch's width.
+constexpr float shadeWeight = 2;
 /// The most triangles that may come to share a vertex.
 constexpr std::size_t mostFan = 16;
 /// Coordinates that stray further than this would slide a texture.
@@ -270,8 +273,8 @@ bool Collapser::Covers(const Fan& fan, std::uint32_t owner, std::uint32_t sample
     if (fan.empty() || (textured && uvStray > mostUvStray))
         return false;
     cost.error = std::max(cost.error, distance);
-    cost.shaded =
-        std::max({cost.shaded, distance, shaded * glm::distance(wanted.position, mesh.vertices[owner].position)});
+    cost.shaded = std::max(
+        {cost.shaded, distance, shadeWeight * shaded * glm::distance(wanted.position, mesh.vertices[owner].position)});
     return true;
 }
 
