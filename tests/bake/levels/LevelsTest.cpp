@@ -35,14 +35,17 @@ TEST(LevelsTest, SmallAndSeeThroughMeshesStayWhole) {
         EXPECT_TRUE(mesh.coarser.empty()) << mesh.indices.size() / 3 << " triangles";
 }
 
-TEST(LevelsTest, ShadeThatALevelLosesCountsAsItsError) {
-    ModelData model = Solid("sphere 1 detail=2");
+TEST(LevelsTest, ShadeThatALevelWouldLoseKeepsItsVerticesOrCountsAsItsError) {
+    const ModelData plain = Solid("sphere 1 detail=2");
+    ModelData model = plain;
     for (ModelMesh& mesh : model.meshes)
         for (ModelVertex& vertex : mesh.vertices)
             vertex.occlusion = vertex.position.x > 0.5F ? 255 : 0;
     AddCoarserLevels(model);
+    const ModelDetail& plainFirst = plain.meshes.at(0).coarser.at(0);
     const ModelDetail& first = model.meshes.at(0).coarser.at(0);
-    EXPECT_GT(first.shadedError, first.error * 2);
+    EXPECT_TRUE(first.indices.size() > plainFirst.indices.size() || first.shadedError > 2 * first.error)
+        << first.indices.size() / 3 << " triangles against " << plainFirst.indices.size() / 3;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace vetora {
 
@@ -161,15 +162,20 @@ std::size_t ScenePainter::ChooseLevel(const Piece& piece, std::uint8_t& shown) c
 
 bool ScenePainter::DrawShadows() {
     const Sky& sky = Sky::Current();
+    // An eye sits inside its head, whose shadow covers its own.
     const auto casts = [](const Piece& piece) {
-        return piece.model->castsShadow && !piece.blended && !IsFlat(piece.bounds);
+        const ModelData& data = piece.model->Data();
+        return piece.model->castsShadow && !piece.blended && !IsFlat(piece.bounds) &&
+               !data.materials[static_cast<std::size_t>(piece.mesh->material)].eye;
     };
 
     const Vec3 range(sky.shadowRange);
     std::optional<ModelBounds> casters;
+    float ground = std::numeric_limits<float>::max();
     for (const Queued& queued : solid) {
         const Vec3 low = glm::max(queued.piece->bounds.min, viewpoint.position - range);
         const Vec3 high = glm::min(queued.piece->bounds.max, viewpoint.position + range);
+        ground = std::min(ground, queued.piece->bounds.min.y);
         if (casts(*queued.piece) && glm::min(low, high) == low)
             casters = casters ? ModelBounds{glm::min(casters->min, low), glm::max(casters->max, high)}
                               : ModelBounds{low, high};
@@ -179,19 +185,29 @@ bool ScenePainter::DrawShadows() {
 
     if (!shadowMap)
         shadowMap.emplace();
-    shadowMap->Begin(casters->Center(), std::max(glm::length(casters->Size()) * 0.55F, 1.F), Normalized(sky.sun));
+    const Vec3 sun = Normalized(sky.sun);
+    shadowMap->Begin(casters->Center(), std::max(glm::length(casters->Size()) * 0.55F, 1.F), sun);
     const Frustum sunlit(shadowMap->WorldToClip());
+    const Frustum seen(worldToClip);
+    // What throws its shadow only where the camera does not look, or one too small for the map to hold, is left out.
+    const auto shows = [&](const Piece& piece) {
+        const ModelBounds& bounds = piece.bounds;
+        if (glm::length(bounds.Size()) < 2 * shadowMap->TexelSize())
+            return false;
+        const Vec3 fall = -sun * std::max(bounds.max.y - ground, 0.F) / std::max(sun.y, 0.1F);
+        return seen.Touches({glm::min(bounds.min, bounds.min + fall), glm::max(bounds.max, bounds.max + fall)});
+    };
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 2);
     for (const Piece& piece : pieces)
-        if (casts(piece) && sunlit.Touches(piece.bounds)) {
+        if (casts(piece) && sunlit.Touches(piece.bounds) && shows(piece)) {
             Shader& shader =
                 surfaces.Use(SurfaceShaders::depthOnly | (piece.mesh->skinned ? SurfaceShaders::skinned : 0U));
             shader.Set("worldToClip", shadowMap->WorldToClip());
-            // A shadow's edge is as coarse as the map's texels, whatever the distance.
+            // The map blurs a shadow's edge over about two of its texels, whatever the distance.
             std::size_t level = 0;
             for (const ModelDetail& detail : piece.mesh->coarser)
-                if (detail.error * piece.scale <= shadowMap->TexelSize())
+                if (detail.error * piece.scale <= 2 * shadowMap->TexelSize())
                     ++level;
             Submit(piece, shader, std::max(level, piece.level));
         }
