@@ -13,7 +13,7 @@ namespace vetora {
 /// vertices it has swallowed lie from the triangles now covering them, or how far their shade strays there.
 class Collapser {
 public:
-    /// `textured`: the coordinates show, so they must not slide.
+    /// `textured`: the coordinates show, so a move that slides them pays for it, and none may turn a picture over.
     Collapser(const ModelMesh& mesh, bool textured);
 
     /// Moves vertices until the cheapest move would cost more than `mostShadedError`, in the mesh's units, or until

@@ -44,11 +44,14 @@ void AddCoarserLevels(ModelMesh& mesh, bool textured) {
 
 void AddCoarserLevels(ModelData& model) {
     for (ModelMesh& mesh : model.meshes) {
+        // An eye draws its iris and lids from its coordinates, and keeps the level that its maker gave it.
+        const ModelMaterial& material = model.materials.at(static_cast<std::size_t>(mesh.material));
+        if (material.eye)
+            continue;
         mesh.coarser.clear();
         // What shows through a see-through mesh is its vertices' colours, such as a soft shadow's fading edge, which
-        // fade across triangles that a level would merge; an eye draws its iris and lids from its coordinates.
-        const ModelMaterial& material = model.materials.at(static_cast<std::size_t>(mesh.material));
-        if (!material.material.IsBlended() && !material.eye)
+        // fade across triangles that a level would merge.
+        if (!material.material.IsBlended())
             AddCoarserLevels(mesh, material.material.texture || !material.material.overlay.empty());
     }
 }
