@@ -120,7 +120,7 @@ std::optional<float> UnitsPerUv(const ModelMesh& mesh, const std::array<std::uin
 
 } // namespace
 
-Collapser::Collapser(const ModelMesh& mesh, bool textured) : mesh(mesh), textured(textured) {
+Collapser::Collapser(const ModelMesh& mesh, Keeps keeps) : mesh(mesh), keeps(keeps) {
     trianglesOf.resize(mesh.vertices.size());
     for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
         const std::array<std::uint32_t, 3> triangle{mesh.indices[corner], mesh.indices[corner + 1],
@@ -283,8 +283,8 @@ bool Collapser::Covers(const Fan& fan, std::uint32_t owner, std::uint32_t sample
         if (gap >= distance)
             continue;
         distance = gap;
-        shaded = ShadeStray(wanted, corners, nearest.weights);
-        if (textured) {
+        shaded = keeps == Keeps::shape ? 0 : ShadeStray(wanted, corners, nearest.weights);
+        if (keeps == Keeps::shadeAndPicture) {
             const auto unitsPerUv = UnitsPerUv(mesh, triangle);
             if (!unitsPerUv)
                 return false;
@@ -332,7 +332,7 @@ std::optional<Collapser::Cost> Collapser::Price(const std::vector<Move>& moves) 
             if (afterLength <= 1e-4F * beforeLength || glm::dot(before, after) <= 0.2F * beforeLength * afterLength)
                 return std::nullopt;
             // Nor may its picture turn over or shrink to a line.
-            if (textured && UvFace(mesh, moved) * UvFace(mesh, triangles[triangle]) <= 0)
+            if (keeps == Keeps::shadeAndPicture && UvFace(mesh, moved) * UvFace(mesh, triangles[triangle]) <= 0)
                 return std::nullopt;
             fan.push_back(moved);
         }
