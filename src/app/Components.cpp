@@ -14,6 +14,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterInterfaceComponents(registry);
     RegisterLawnComponents(registry);
     RegisterWorldComponents(registry);
+    RegisterMinigameComponents(registry);
     DeclareComponentOrder(registry);
 }
 

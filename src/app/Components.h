@@ -16,6 +16,7 @@ void RegisterStoreComponents(ComponentRegistry& registry);
 void RegisterInterfaceComponents(ComponentRegistry& registry);
 void RegisterLawnComponents(ComponentRegistry& registry);
 void RegisterWorldComponents(ComponentRegistry& registry);
+void RegisterMinigameComponents(ComponentRegistry& registry);
 void DeclareComponentOrder(ComponentRegistry& registry);
 
 } // namespace vetora
