@@ -1,5 +1,9 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/actionbar/ActionButton.h"
+#include "ui/actionbar/ActionButtons.h"
+#include "ui/actionbar/AnimalAction.h"
+#include "ui/actionbar/AnimalStatusChecker.h"
 #include "ui/components/AnimalStatusIcon.h"
 #include "ui/components/AnimationIndicator.h"
 #include "ui/components/AutoFadeOut.h"
@@ -50,6 +54,10 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.AddAction("OnOffer", &SpecialOfferButtonControl::OnButton);
     registry.Add<NewStoreItemsNotifier>("NewStoreItemsNotifier");
     registry.Add<PopupOptions>("PopupOptions");
+    registry.Add<ActionButtons>("ActionButtons");
+    registry.Add<ActionButton>("ActionButton");
+    registry.Add<AnimalAction>("AnimalAction");
+    registry.Add<AnimalStatusChecker>("AnimalStatusChecker");
     registry.AddAction("OnOption", &PopupOptions::OnClick);
 }
 

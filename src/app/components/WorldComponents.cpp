@@ -5,6 +5,8 @@
 #include "world/deco/DecoMaterialManager.h"
 #include "world/deco/DecoObject.h"
 #include "world/deco/SpecialObject.h"
+#include "world/discharge/Discharge.h"
+#include "world/discharge/Fx.h"
 #include "world/facility/Facility.h"
 #include "world/facility/House.h"
 #include "world/rooms/AnimalBox.h"
@@ -38,6 +40,8 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<SimpleRotationAnimator>("SimpleRotationAnimator");
     registry.AddBehaviour<RandomAnimationState>("RandomAnimationState");
     registry.Add<HidableObject>("HidableObject");
+    registry.Add<Discharge>("Discharge");
+    registry.Add<Fx>("Fx");
     registry.AddAction("OnBack", &Room::OnBack);
     registry.AddAction("OnFlap", &AnimalBox::OnFlap);
 }
