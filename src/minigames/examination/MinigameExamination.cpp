@@ -1,0 +1,298 @@
+#include "minigames/examination/MinigameExamination.h"
+
+#include "core/audio/SoundPlayer.h"
+#include "core/body/AnimalObject.h"
+#include "core/body/AnimalObjects.h"
+#include "core/movement/MoverTigger.h"
+#include "core/body/ExaminationAreas.h"
+#include "core/diseases/Diseases.h"
+#include "core/items/Inventory.h"
+#include "core/patients/AnimalData.h"
+#include "core/session/Game.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Screen.h"
+#include "engine/scene/Time.h"
+#include "minigames/MinigameManager.h"
+#include "minigames/MinigameUI.h"
+#include "minigames/examination/ExaminationScreen.h"
+#include "platform/camera/CamControl.h"
+#include "platform/camera/CamOrbit.h"
+#include "platform/camera/CamOrbitInfo.h"
+#include "platform/input/SceneInput.h"
+#include "platform/toolkit/Instantiater.h"
+#include "progression/quests/QuestSystem.h"
+#include "world/discharge/Fx.h"
+#include "world/rooms/Room.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace vetora {
+namespace {
+
+/// Only a finger that came down on the scene itself, and on no element of a screen, plays.
+bool PassesInterfaceGuard(const PointerEvent& pointer) {
+    return SceneInput::instance && pointer.pressed.Get() == &SceneInput::InstanceGameObject();
+}
+
+} // namespace
+
+void MinigameExamination::CheckContent() const {
+    if (!rightFx || !wrongFx)
+        throw std::runtime_error("the examination needs a rightFx and a wrongFx");
+    if (!(zoomSpeed > 0))
+        throw std::runtime_error("the examination needs a zoomSpeed above 0");
+}
+
+void MinigameExamination::OnCreated() {
+    Log::Info("Start Minigame Examination");
+    SceneInput::onTap.Join(this, &MinigameExamination::OnTap);
+    SceneInput::onDragBegin.Join(this, &MinigameExamination::OnDragBegin);
+    SceneInput::onDrag.Join(this, &MinigameExamination::OnDrag);
+    SceneInput::onDragEnd.Join(this, &MinigameExamination::OnDragEnd);
+    IMinigame::OnCreated();
+}
+
+ExaminationScreen* MinigameExamination::Screen() const {
+    return dynamic_cast<ExaminationScreen*>(screen());
+}
+
+void MinigameExamination::Init(TherapyID newTherapy, bool teleported) {
+    Room* room = Room::selected.Get();
+    if (room)
+        if (CameraTarget* target = room->GetCamTarget())
+            CamControl::SetMode(CamMode::fix, *target, 0);
+    AnimalData* patient = Room::selectedAnimal();
+    if (patient && patient->orbit) {
+        animal = patient;
+        CamOrbit::SetCenter(*patient->orbit, patient->GetObject().Rotation(), CamControl::GetCamera());
+        CamOrbit::SetRot(rotStartH, rotStartV);
+        if (!teleported && room && room->GetCamTarget()) {
+            // Opened in the patient's own room: the view moves out from the room to the orbit.
+            CamOrbit::FreezeLerpStart();
+            state = ExaminationState::zoomOut;
+            camProgress = 1;
+            camTarget = MovePosition(*room->GetCamTarget());
+            CamOrbit::LerpToTarget(camTarget, 1);
+        }
+    }
+    IMinigame::Init(newTherapy, teleported);
+    ExaminationScreen* examScreen = Screen();
+    if (!examScreen) {
+        Log::Error("MinigameExamination.Init: screen not found!");
+        return;
+    }
+    if (!room || !patient || !patient->examinationAreas) {
+        Log::Error("MinigameExamination.Init: screen could not set areas!");
+        return;
+    }
+    ExaminationAreas& areas = *patient->examinationAreas;
+    areas.Reset();
+    areas.SetActive(true);
+    if (const DiseaseInfo* disease = Diseases::GetDisease(patient->disease()))
+        for (const ExaminationPosition& position : disease->positions)
+            areas.SetRelevant(position.position, true);
+    examScreen->SetAreas(&areas);
+    areas.UpdateHintProgress();
+    examScreen->Init();
+    examScreen->OnToggle(MinigameManager::showExaminationPoints());
+    examScreen->Hide(false);
+}
+
+void MinigameExamination::OnFrame() {
+    if (state == ExaminationState::zoomOut) {
+        camProgress -= Time::Delta() * zoomSpeed;
+        CamOrbit::LerpToTarget(camTarget, std::clamp(camProgress, 0.F, 1.F));
+        if (camProgress <= 0) {
+            if (ExaminationScreen* examScreen = Screen())
+                examScreen->Hide(false);
+            state = ExaminationState::free;
+        }
+    } else if (state == ExaminationState::zoomIn) {
+        camProgress += Time::Delta() * zoomSpeed;
+        if (camProgress >= 1) {
+            state = ExaminationState::atTarget;
+            camProgress = 1;
+            const DiseaseInfo* disease = animal ? Diseases::GetDisease(animal->disease()) : nullptr;
+            requiredItem = disease ? disease->GetItemForPosition(lastTappedPosition) : ItemType::none;
+            if (requiredItem != ItemType::none) {
+                const std::array wanted{requiredItem};
+                Inventory::ShowItems(this, InventoryStyle::standard, std::span<const ItemType>(wanted),
+                                     animal->feeding());
+            } else
+                CreateFx();
+        }
+        CamOrbit::LerpToTarget(camTarget, std::clamp(camProgress, 0.F, 1.F));
+    }
+    IMinigame::OnFrame();
+}
+
+void MinigameExamination::OnTap(const PointerEvent& pointer, Object* /*hit*/) {
+    if (state != ExaminationState::free || !PassesInterfaceGuard(pointer))
+        return;
+    const Object* hit = SceneInput::Raycast(pointer.position, Game::layerMaskAnimal, hitInfo);
+    const AnimalObject* marker = hit ? hit->Get<AnimalObject>() : nullptr;
+    if (!marker || marker->type != AnimalObjectType::collider || !animal || !animal->examinationAreas)
+        return;
+    lastTappedPosition = marker->position;
+    if (lastTappedPosition == AnimalObjectPosition::undef) {
+        Log::Error("MinigameExamination.OnTap - area not found on animal: undef");
+        return;
+    }
+    ExaminationAreas& areas = *animal->examinationAreas;
+    if (areas.WasFound(lastTappedPosition))
+        return;
+    Log::Info("MinigameExamination.OnTap - area: {}", NameOf(lastTappedPosition));
+    dragActive = false;
+    state = ExaminationState::zoomIn;
+    camProgress = 0;
+    CamOrbit::FreezeLerpStart();
+    if (CameraTarget* close = areas.GetCamPosition(lastTappedPosition))
+        camTarget = MovePosition(*close);
+    else
+        camTarget = CamOrbit::GetCurrentPosition();
+    if (ExaminationScreen* examScreen = Screen())
+        examScreen->Hide(true);
+    animal->SetTrigger(MoverTigger::tap, true);
+    SoundPlayer::Click();
+}
+
+void MinigameExamination::OnDragBegin(const PointerEvent& pointer, IClickable* /*clickable*/) {
+    if (state != ExaminationState::free || !PassesInterfaceGuard(pointer))
+        return;
+    dragActive = true;
+    if (animal)
+        animal->SetTrigger(MoverTigger::tap, false);
+}
+
+void MinigameExamination::OnDrag(const PointerEvent& pointer, IClickable* /*clickable*/) {
+    if (!dragActive)
+        return;
+    if (Inventory::IsDragActive()) {
+        dragActive = false;
+        return;
+    }
+    const Vec2 size = vetora::Screen::Size();
+    CamOrbit::AddRot(pointer.delta.x * dragFactor.x / size.x, dragFactor.y * -pointer.delta.y / size.y);
+}
+
+void MinigameExamination::OnDragEnd(const PointerEvent& /*pointer*/, Object* /*hit*/, IClickable* /*clickable*/) {
+    dragActive = false;
+}
+
+void MinigameExamination::OnItemDrop(const Item& item, Vec3 screenPoint, DropTargetType uiTarget) {
+    if (uiTarget == DropTargetType::inventory || state != ExaminationState::atTarget)
+        return;
+    const Object* hit = SceneInput::Raycast(Vec2(screenPoint), Game::layerMaskAnimal, hitInfo);
+    if (!hit || !hit->Get<AnimalObject>() || item.type != requiredItem) {
+        SoundPlayer::Play(SoundType::bad);
+        return;
+    }
+    if (Room* room = Room::selected.Get())
+        room->OnItem(&item, screenPoint);
+    RewardXP(item.xpBonus, Vec2(screenPoint));
+    Inventory::ShowItems(this, InventoryStyle::standard, std::nullopt, {});
+    CreateFx();
+    Log::Info("Minigame done!");
+}
+
+bool MinigameExamination::CreateFx() {
+    if (!animal || !animal->examinationAreas)
+        return false;
+    ExaminationAreas& areas = *animal->examinationAreas;
+    const bool relevant = areas.IsRelevant(lastTappedPosition);
+    Asset<Template> effect;
+    if (relevant)
+        if (const DiseaseInfo* disease = Diseases::GetDisease(animal->disease()))
+            effect = disease->GetExaminationSuccessPrefab(lastTappedPosition);
+    if (!effect)
+        effect = relevant ? rightFx : wrongFx;
+    if (!effect) {
+        Log::Error("MinigameExamination.CreateFx: no fx component");
+        return false;
+    }
+    Object* at = areas.GetFxPosition(lastTappedPosition);
+    Object& instance = Instantiater::Instantiate(*effect, at, true);
+    // The point's scale is the size of its touch; the effect keeps its own size on every animal.
+    if (at) {
+        const Vec3 scale = at->Scale();
+        instance.SetLocalScale(Vec3(1) / glm::max(scale, Vec3(1e-4F)));
+    }
+    if (requiredItem != ItemType::none)
+        ShowInstrument(instance);
+    if (relevant)
+        areas.SetFound(lastTappedPosition, true);
+    Fx* fx = instance.Get<Fx>();
+    if (!fx) {
+        Log::Error("MinigameExamination.CreateFx: no fx component");
+        return false;
+    }
+    fx->Init([this](Fx& ended) { OnFxDone(ended); });
+    activeFxs.emplace_back(fx);
+    return true;
+}
+
+void MinigameExamination::ShowInstrument(Object& effect) const {
+    const auto found = std::ranges::find(instruments, requiredItem, &ExaminationInstrument::item);
+    if (found != instruments.end() && found->prop)
+        Instantiater::Instantiate(*found->prop, &effect, true);
+}
+
+void MinigameExamination::OnFxDone(Fx& fx) {
+    std::erase_if(activeFxs, [&fx](const Ref<Fx>& running) { return !running || running.Get() == &fx; });
+    if (!animal)
+        return;
+    if (animal->examinationAreas && animal->examinationAreas->LeftRelevants()) {
+        state = ExaminationState::zoomOut;
+        return;
+    }
+    state = ExaminationState::undef;
+    RewardXP(rewardXP);
+    QuestSystem::OnAction(ActionType::examine, animal->certificate, animal->variationID());
+    if (ExaminationScreen* examScreen = Screen())
+        examScreen->Hide(true);
+    MinigameUI::HideHint();
+    CamOrbit::ReleaseCam(true);
+    phase = MinigamePhase::done;
+    animal->LeaveMinigameState(false);
+}
+
+void MinigameExamination::OnButton(MinigameButtonID id) {
+    if (id == MinigameButtonID::toggle_examination_areas)
+        return;
+    IMinigame::OnButton(id);
+}
+
+void MinigameExamination::OnClose() {
+    CamOrbit::ReleaseCam(true);
+    IMinigame::OnClose();
+}
+
+void MinigameExamination::OnFailed() {
+    SoundPlayer::Play(SoundType::bad);
+}
+
+void MinigameExamination::OnDestroyed() {
+    SceneInput::onTap.LeaveAll(this);
+    SceneInput::onDragBegin.LeaveAll(this);
+    SceneInput::onDrag.LeaveAll(this);
+    SceneInput::onDragEnd.LeaveAll(this);
+    try {
+        if (animal) {
+            if (animal->examinationAreas)
+                animal->examinationAreas->SetActive(false);
+            animal->SetTrigger(MoverTigger::item, false);
+            animal->SetTrigger(MoverTigger::tap, false);
+        }
+        for (const Ref<Fx>& fx : std::exchange(activeFxs, {}))
+            if (fx) {
+                fx->ResetCallback();
+                fx->DestroyInstance();
+            }
+    } catch (const std::exception&) {
+        // What goes with the patient may already be gone; the minigame goes regardless.
+    }
+}
+
+} // namespace vetora
