@@ -10,6 +10,7 @@
 #include "core/patients/AnimalData.h"
 #include "core/session/Game.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/Time.h"
 #include "minigames/MinigameManager.h"
@@ -149,13 +150,30 @@ void MinigameExamination::OnTap(const PointerEvent& pointer, Object* /*hit*/) {
     camProgress = 0;
     CamOrbit::FreezeLerpStart();
     if (CameraTarget* close = areas.GetCamPosition(lastTappedPosition))
-        camTarget = MovePosition(*close);
+        camTarget = CloseUp(*close);
     else
         camTarget = CamOrbit::GetCurrentPosition();
     if (ExaminationScreen* examScreen = Screen())
         examScreen->Hide(true);
     animal->SetTrigger(MoverTigger::tap, true);
     SoundPlayer::Click();
+}
+
+MovePosition MinigameExamination::CloseUp(CameraTarget& target) const {
+    MovePosition pose(target);
+    const float floor = animal->GetObject().Position().y + floorClearance;
+    if (pose.pos.y >= floor)
+        return pose;
+    // Seen as closely from the side that the orbit came from, just above the floor.
+    const Vec3 aim = animal->examinationAreas->GetDisplayPosition(lastTappedPosition);
+    const float distance = glm::distance(pose.pos, aim);
+    Vec3 away = CamOrbit::GetCurrentPosition().pos - aim;
+    away.y = 0;
+    away = glm::length(away) > 1e-4F ? glm::normalize(away) : Vec3(0, 0, 1);
+    pose.pos = aim + away * distance;
+    pose.pos.y = floor;
+    pose.rot = LookRotation(aim - pose.pos);
+    return pose;
 }
 
 void MinigameExamination::OnDragBegin(const PointerEvent& pointer, IClickable* /*clickable*/) {
@@ -253,7 +271,7 @@ void MinigameExamination::OnFxDone(Fx& fx) {
     if (ExaminationScreen* examScreen = Screen())
         examScreen->Hide(true);
     MinigameUI::HideHint();
-    CamOrbit::ReleaseCam(true);
+    ReleaseOrbit();
     phase = MinigamePhase::done;
     animal->LeaveMinigameState(false);
 }
@@ -265,8 +283,22 @@ void MinigameExamination::OnButton(MinigameButtonID id) {
 }
 
 void MinigameExamination::OnClose() {
-    CamOrbit::ReleaseCam(true);
+    ReleaseOrbit();
     IMinigame::OnClose();
+}
+
+void MinigameExamination::DeInit(bool success) {
+    ReleaseOrbit();
+    IMinigame::DeInit(success);
+}
+
+void MinigameExamination::ReleaseOrbit() {
+    if (!CamOrbit::instance || CamControl::GetCamera().GetObject().Parent() != &CamOrbit::instance->GetObject())
+        return;
+    // The rig takes the camera's place first, so that the view stays where it is and glides on from there.
+    const MovePosition here = CamOrbit::GetCurrentPosition();
+    CamOrbit::ReleaseCam(true);
+    CamControl::SetMode(CamMode::fix, here, 0);
 }
 
 void MinigameExamination::OnFailed() {

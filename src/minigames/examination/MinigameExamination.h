@@ -13,6 +13,7 @@
 namespace vetora {
 
 class AnimalData;
+class CameraTarget;
 class ExaminationScreen;
 class Fx;
 class IClickable;
@@ -38,16 +39,21 @@ public:
     /// Degrees.
     float rotStartH = -125;
     float rotStartV = 12;
+    /// How far above the patient's floor the close-up camera stays, for places that face the ground.
+    float floorClearance = 0.15F;
     Asset<Template> rightFx;
     Asset<Template> wrongFx;
     std::vector<ExaminationInstrument> instruments;
 
-    VETORA_FIELDS(IMinigame, zoomSpeed, dragFactor, rotStartH, rotStartV, rightFx, wrongFx, instruments)
+    VETORA_FIELDS(IMinigame, zoomSpeed, dragFactor, rotStartH, rotStartV, floorClearance, rightFx, wrongFx,
+                  instruments)
 
 public:
     void Init(TherapyID therapy, bool teleported) override;
     void OnItemDrop(const Item& item, Vec3 screenPoint, DropTargetType uiTarget) override;
     void OnClose() override;
+    /// The camera goes back to its rig before the orbit goes with the template.
+    void DeInit(bool success) override;
     void OnButton(MinigameButtonID id) override;
 
     bool CreateFx();
@@ -76,6 +82,9 @@ private:
     ExaminationScreen* Screen() const;
     /// The instrument's prop stays at the spot while the effect plays.
     void ShowInstrument(Object& effect) const;
+    static void ReleaseOrbit();
+    /// The close-up pose of an area, lifted above the floor and turned back to the area where it would be below.
+    MovePosition CloseUp(CameraTarget& target) const;
 };
 
 } // namespace vetora
