@@ -45,8 +45,7 @@ public:
     Asset<Template> wrongFx;
     std::vector<ExaminationInstrument> instruments;
 
-    VETORA_FIELDS(IMinigame, zoomSpeed, dragFactor, rotStartH, rotStartV, floorClearance, rightFx, wrongFx,
-                  instruments)
+    VETORA_FIELDS(IMinigame, zoomSpeed, dragFactor, rotStartH, rotStartV, floorClearance, rightFx, wrongFx, instruments)
 
 public:
     void Init(TherapyID therapy, bool teleported) override;

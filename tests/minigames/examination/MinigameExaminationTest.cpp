@@ -1,9 +1,10 @@
+#include "minigames/examination/MinigameExamination.h"
+
 #include "core/body/ExaminationAreas.h"
 #include "core/diseases/Diseases.h"
 #include "core/items/Inventory.h"
 #include "engine/physics/Collider.h"
 #include "minigames/examination/ExaminationScreen.h"
-#include "minigames/examination/MinigameExamination.h"
 #include "minigames/examination/PatientRoom.h"
 #include "platform/camera/CamOrbit.h"
 #include "platform/camera/CamOrbitInfo.h"

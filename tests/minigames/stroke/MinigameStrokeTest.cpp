@@ -1,8 +1,9 @@
+#include "minigames/stroke/MinigameStroke.h"
+
 #include "core/body/AnimalObjects.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Screen.h"
 #include "minigames/examination/PatientRoom.h"
-#include "minigames/stroke/MinigameStroke.h"
 #include "ui/rewards/UIRewards.h"
 
 namespace vetora {
@@ -46,8 +47,8 @@ TEST_F(Stroke, CountsOneLongEnoughStrokeWhileTheFingerIsDownAndEndsAtTheLift) {
     MinigameStroke& game = Start();
     const CameraTarget& strokeView = *Room::selected->GetStrokeCamTarget();
     EXPECT_LT(glm::distance(CamControl::GetCamera().GetObject().Position(), strokeView.GetObject().Position()), 1e-3F);
-    EXPECT_TRUE(patient->animalObjects->Colliders().at(static_cast<std::size_t>(AnimalObjectPosition::stroke))
-                    ->IsEnabled());
+    EXPECT_TRUE(
+        patient->animalObjects->Colliders().at(static_cast<std::size_t>(AnimalObjectPosition::stroke))->IsEnabled());
 
     // Two short strokes do not add up.
     for (int stroke = 0; stroke < 2; ++stroke) {
