@@ -160,18 +160,15 @@ void MinigameExamination::OnTap(const PointerEvent& pointer, Object* /*hit*/) {
 }
 
 MovePosition MinigameExamination::CloseUp(CameraTarget& target) const {
+    // An area's close-up camera keeps still while the patient moves, so a lowered head may fill it. The camera rather
+    // closes in on the place along the line from which the player saw and tapped it, as near as that camera would be.
     MovePosition pose(target);
-    const float floor = animal->GetObject().Position().y + floorClearance;
-    if (pose.pos.y >= floor)
-        return pose;
-    // Seen as closely from the side that the orbit came from, just above the floor.
     const Vec3 aim = animal->examinationAreas->GetDisplayPosition(lastTappedPosition);
-    const float distance = glm::distance(pose.pos, aim);
-    Vec3 away = CamOrbit::GetCurrentPosition().pos - aim;
-    away.y = 0;
-    away = glm::length(away) > 1e-4F ? glm::normalize(away) : Vec3(0, 0, 1);
-    pose.pos = aim + away * distance;
-    pose.pos.y = floor;
+    const Vec3 from = CamOrbit::GetCurrentPosition().pos;
+    const float distance = std::min(glm::distance(pose.pos, aim), glm::distance(from, aim));
+    if (distance < 1e-4F)
+        return pose;
+    pose.pos = aim + glm::normalize(from - aim) * distance;
     pose.rot = LookRotation(aim - pose.pos);
     return pose;
 }

@@ -39,13 +39,11 @@ public:
     /// Degrees.
     float rotStartH = -125;
     float rotStartV = 12;
-    /// How far above the patient's floor the close-up camera stays, for places that face the ground.
-    float floorClearance = 0.15F;
     Asset<Template> rightFx;
     Asset<Template> wrongFx;
     std::vector<ExaminationInstrument> instruments;
 
-    VETORA_FIELDS(IMinigame, zoomSpeed, dragFactor, rotStartH, rotStartV, floorClearance, rightFx, wrongFx, instruments)
+    VETORA_FIELDS(IMinigame, zoomSpeed, dragFactor, rotStartH, rotStartV, rightFx, wrongFx, instruments)
 
 public:
     void Init(TherapyID therapy, bool teleported) override;
@@ -82,7 +80,7 @@ private:
     /// The instrument's prop stays at the spot while the effect plays.
     void ShowInstrument(Object& effect) const;
     static void ReleaseOrbit();
-    /// The close-up pose of an area, lifted above the floor and turned back to the area where it would be below.
+    /// The pose that the camera zooms to for the tapped area.
     MovePosition CloseUp(CameraTarget& target) const;
 };
 

@@ -4,6 +4,7 @@
 #include "core/diseases/Diseases.h"
 #include "core/items/Inventory.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "minigames/examination/ExaminationScreen.h"
 #include "minigames/examination/PatientRoom.h"
 #include "platform/camera/CamOrbit.h"
@@ -21,8 +22,9 @@ using enum AnimalObjectPosition;
 class Examination : public PatientRoom {
 protected:
     /// Starts the examination of a patient in the examination room; `teleported` as if it had just been brought in.
-    MinigameExamination& Start(std::string_view look, AnimalClass family, DiseaseID disease, bool teleported) {
-        patient = &Admit(look, family, disease);
+    MinigameExamination& Start(std::string_view look, AnimalClass family, DiseaseID disease, bool teleported,
+                               std::string_view room = "examination") {
+        patient = &Admit(look, family, disease, room);
         if (teleported)
             EXPECT_TRUE(MinigameManager::instance->InstantiateMinigame(TherapyID::examination, true));
         else
@@ -32,8 +34,9 @@ protected:
             throw std::logic_error("no examination runs");
         return *game;
     }
-    MinigameExamination& StartFree(std::string_view look, AnimalClass family, DiseaseID disease) {
-        MinigameExamination& game = Start(look, family, disease, true);
+    MinigameExamination& StartFree(std::string_view look, AnimalClass family, DiseaseID disease,
+                                   std::string_view room = "examination") {
+        MinigameExamination& game = Start(look, family, disease, true, room);
         Step();
         return game;
     }
@@ -95,7 +98,9 @@ protected:
 TEST_F(Examination, OpensByMovingOutFromTheRoomUnlessTheTeleportBroughtThePatient) {
     for (const bool teleported : {false, true}) {
         SCOPED_TRACE(teleported);
-        MinigameExamination& game = Start("cat", AnimalClass::small_cat, DiseaseID::D_flea, teleported);
+        // Brought in by teleport, the patient may have come to any room.
+        MinigameExamination& game = Start("cat", AnimalClass::small_cat, DiseaseID::D_flea, teleported,
+                                          teleported ? "reception" : "examination");
         const Vec3 roomView = Room::selected->GetCamTarget()->GetObject().Position();
         const Vec3 orbitPose = game.camTarget.pos;
         Camera& camera = CamControl::GetCamera();
@@ -114,9 +119,6 @@ TEST_F(Examination, OpensByMovingOutFromTheRoomUnlessTheTeleportBroughtThePatien
         MinigameManager::OnBack();
         Step();
         EXPECT_EQ(camera.GetObject().Parent(), world.Find("Rig"));
-        Room::selected->RemoveAnimal();
-        patient->GetObject().Destroy();
-        Step();
     }
 }
 
@@ -161,8 +163,16 @@ TEST_F(Examination, ATapZoomsInOnAnAreaAndOffersItsInstrument) {
     Run(0.1F);
     EXPECT_EQ(game.state, ExaminationState::atTarget);
     EXPECT_EQ(game.requiredItem, ItemType::magnifier);
-    const Vec3 close = Areas().GetCamPosition(back)->GetObject().Position();
-    EXPECT_LT(glm::distance(CamControl::GetCamera().GetObject().Position(), close), 1e-3F);
+    // As near as the area's close-up camera, looking at the place from where it was seen, with nothing between.
+    const Camera& camera = CamControl::GetCamera();
+    const Vec3 touch = TouchOf(back);
+    const Vec3 dock = Areas().GetCamPosition(back)->GetObject().Position();
+    const Vec3 seen = camera.GetObject().Position();
+    EXPECT_NEAR(glm::distance(seen, Areas().GetDisplayPosition(back)),
+                glm::distance(dock, Areas().GetDisplayPosition(back)), 1e-3);
+    EXPECT_GT(glm::dot(camera.GetObject().Forward(), glm::normalize(touch - seen)), 0.99F);
+    EXPECT_EQ(Physics::CastRay({seen, glm::normalize(touch - seen)}, 2).collider.Get(),
+              Areas().Objects()->Colliders().at(static_cast<std::size_t>(back)).Get());
     ASSERT_TRUE(Inventory::instance->CurrentFrame());
     ASSERT_EQ(Inventory::instance->CurrentFrame()->Items().size(), 1U);
     EXPECT_EQ(Inventory::instance->CurrentFrame()->Items().front()->type, ItemType::magnifier);
@@ -263,10 +273,7 @@ TEST_F(Examination, TheIconToggleIsSavedAndHoldsForTheNextExamination) {
     Step();
     MinigameManager::instance->SetSaveData("", 2);
     MinigameManager::instance->SetSaveData(saved, 2);
-    Room::selected->RemoveAnimal();
-    patient->GetObject().Destroy();
-    Step();
-    StartFree("cat", AnimalClass::small_cat, DiseaseID::D_flea);
+    StartFree("cat", AnimalClass::small_cat, DiseaseID::D_flea, "reception");
     Face(back);
     EXPECT_FALSE(Screen().icons.at(static_cast<std::size_t>(back))->GetObject().IsActive());
     EXPECT_TRUE(world.Find("Screens/Examination/Toggle/Off")->IsActive());

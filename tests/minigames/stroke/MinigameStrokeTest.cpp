@@ -101,38 +101,37 @@ TEST_F(Stroke, TheDistanceWeighsSidewaysMovementByTheDragFactor) {
 }
 
 // The hearts follow the finger over the fur and stop half a second after its last move there; the loop fades in at 2
-// a second as they start and out at 0.5 a second after they stop, and is never heard with sounds off.
+// a second as they start and out at 0.5 a second after they stop.
 TEST_F(Stroke, ParticlesAndTheLoopFollowTheStroke) {
-    for (const bool sounds : {true, false}) {
-        SCOPED_TRACE(sounds);
-        MinigameStroke& game = Start(sounds);
-        Particles& hearts = *game.particles;
-        AudioSource& loop = *game.audioSource;
-        EXPECT_FALSE(hearts.IsEmitting());
-        EXPECT_FALSE(world.Find("Hearts") == nullptr);
-        StrokeFur(12);
-        EXPECT_TRUE(hearts.IsEmitting());
-        EXPECT_LT(glm::distance(hearts.GetObject().Position(), game.hitInfo.point), 1e-4F);
-        EXPECT_EQ(loop.IsPlaying(), sounds);
-        EXPECT_NEAR(loop.Volume(), sounds ? 12 * 2.F / 60 : 0, 0.05F);
-        finger.MoveBy({0, 0});
-        Run(0.45F);
-        EXPECT_TRUE(hearts.IsEmitting());
-        Run(0.1F);
-        EXPECT_FALSE(hearts.IsEmitting());
-        const float loud = loop.Volume();
-        Run(0.5F);
-        EXPECT_NEAR(loop.Volume(), std::max(0.F, loud - 0.25F), 0.02F);
-        Run(2);
-        EXPECT_FALSE(loop.IsPlaying());
-        EXPECT_EQ(loop.Volume(), 0);
-        finger.Lift();
-        MinigameManager::OnBack();
-        Step();
-        Room::selected->RemoveAnimal();
-        patient->GetObject().Destroy();
-        Step();
-    }
+    MinigameStroke& game = Start();
+    Particles& hearts = *game.particles;
+    AudioSource& loop = *game.audioSource;
+    EXPECT_FALSE(hearts.IsEmitting());
+    StrokeFur(12);
+    EXPECT_TRUE(hearts.IsEmitting());
+    EXPECT_LT(glm::distance(hearts.GetObject().Position(), game.hitInfo.point), 1e-4F);
+    EXPECT_TRUE(loop.IsPlaying());
+    EXPECT_NEAR(loop.Volume(), 12 * 2.F / 60, 0.05F);
+    Run(0.45F);
+    EXPECT_TRUE(hearts.IsEmitting());
+    Run(0.1F);
+    EXPECT_FALSE(hearts.IsEmitting());
+    const float loud = loop.Volume();
+    Run(0.5F);
+    EXPECT_NEAR(loop.Volume(), std::max(0.F, loud - 0.25F), 0.02F);
+    Run(2);
+    EXPECT_FALSE(loop.IsPlaying());
+    EXPECT_EQ(loop.Volume(), 0);
+    finger.Lift();
+}
+
+TEST_F(Stroke, WithSoundsOffTheLoopStaysSilent) {
+    MinigameStroke& game = Start(false);
+    StrokeFur(40);
+    EXPECT_TRUE(game.particles->IsEmitting());
+    EXPECT_FALSE(game.audioSource->IsPlaying());
+    EXPECT_EQ(game.audioSource->Volume(), 0);
+    finger.Lift();
 }
 
 } // namespace
