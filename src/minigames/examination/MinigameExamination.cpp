@@ -106,6 +106,8 @@ void MinigameExamination::OnFrame() {
         camProgress -= Time::Delta() * zoomSpeed;
         CamOrbit::LerpToTarget(camTarget, std::clamp(camProgress, 0.F, 1.F));
         if (camProgress <= 0) {
+            if (animal && animal->examinationAreas)
+                animal->examinationAreas->SetActive(true);
             if (ExaminationScreen* examScreen = Screen())
                 examScreen->Hide(false);
             state = ExaminationState::free;
@@ -146,6 +148,10 @@ void MinigameExamination::OnTap(const PointerEvent& pointer, Object* /*hit*/) {
         return;
     Log::Info("MinigameExamination.OnTap - area: {}", NameOf(lastTappedPosition));
     dragActive = false;
+    // Up close the camera looks at the place from another angle; its touch stays on for the instrument all the same.
+    areas.SetActive(false);
+    if (AnimalObjects* objects = areas.Objects())
+        objects->EnableExclusiv(lastTappedPosition);
     state = ExaminationState::zoomIn;
     camProgress = 0;
     CamOrbit::FreezeLerpStart();

@@ -234,6 +234,9 @@ TEST_F(Examination, EachFindingZoomsBackOutAndTheLastPaysAndEnds) {
 
     Examine(game, mouth);
     EXPECT_EQ(game.requiredItem, ItemType::tonguedepressor);
+    EXPECT_TRUE(Areas().Objects()->Colliders().at(static_cast<std::size_t>(mouth))->IsEnabled())
+        << "the touch stays on up close";
+    EXPECT_FALSE(Areas().Objects()->Colliders().at(static_cast<std::size_t>(stomach))->IsEnabled());
     Run(1.5F);
     DropInstrument(OnScreen(TouchOf(mouth)));
     EXPECT_EQ(MinigameUI::hintLabel, "2/2");
