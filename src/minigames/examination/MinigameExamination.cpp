@@ -112,7 +112,13 @@ void MinigameExamination::OnFrame() {
                 examScreen->Hide(false);
             state = ExaminationState::free;
         }
-    } else if (state == ExaminationState::zoomIn) {
+    } else if (state == ExaminationState::zoomIn || state == ExaminationState::atTarget) {
+        // The place moves with the patient, and the camera keeps it in sight.
+        camTarget = CloseUp();
+    }
+    if (state == ExaminationState::atTarget)
+        CamOrbit::LerpToTarget(camTarget, 1);
+    if (state == ExaminationState::zoomIn) {
         camProgress += Time::Delta() * zoomSpeed;
         if (camProgress >= 1) {
             state = ExaminationState::atTarget;
@@ -155,26 +161,31 @@ void MinigameExamination::OnTap(const PointerEvent& pointer, Object* /*hit*/) {
     state = ExaminationState::zoomIn;
     camProgress = 0;
     CamOrbit::FreezeLerpStart();
-    if (CameraTarget* close = areas.GetCamPosition(lastTappedPosition))
-        camTarget = CloseUp(*close);
-    else
+    // An area's close-up camera keeps still while the patient moves, so a lowered head may fill it. The camera rather
+    // closes in on the place along the line from which the player saw and tapped it, as near as that camera would be.
+    seenFrom = CamOrbit::GetCurrentPosition().pos;
+    const Vec3 aim = areas.GetDisplayPosition(lastTappedPosition);
+    if (CameraTarget* close = areas.GetCamPosition(lastTappedPosition)) {
+        camTarget = MovePosition(*close);
+        closeDistance = std::min(glm::distance(camTarget.pos, aim), glm::distance(seenFrom, aim));
+    } else {
         camTarget = CamOrbit::GetCurrentPosition();
+        closeDistance = glm::distance(seenFrom, aim);
+    }
+    camTarget = CloseUp();
     if (ExaminationScreen* examScreen = Screen())
         examScreen->Hide(true);
     animal->SetTrigger(MoverTigger::tap, true);
     SoundPlayer::Click();
 }
 
-MovePosition MinigameExamination::CloseUp(CameraTarget& target) const {
-    // An area's close-up camera keeps still while the patient moves, so a lowered head may fill it. The camera rather
-    // closes in on the place along the line from which the player saw and tapped it, as near as that camera would be.
-    MovePosition pose(target);
+MovePosition MinigameExamination::CloseUp() const {
+    MovePosition pose = camTarget;
     const Vec3 aim = animal->examinationAreas->GetDisplayPosition(lastTappedPosition);
-    const Vec3 from = CamOrbit::GetCurrentPosition().pos;
-    const float distance = std::min(glm::distance(pose.pos, aim), glm::distance(from, aim));
-    if (distance < 1e-4F)
+    const Vec3 away = seenFrom - aim;
+    if (glm::length(away) < 1e-4F)
         return pose;
-    pose.pos = aim + glm::normalize(from - aim) * distance;
+    pose.pos = aim + glm::normalize(away) * closeDistance;
     pose.rot = LookRotation(aim - pose.pos);
     return pose;
 }

@@ -65,6 +65,9 @@ public:
     Ref<AnimalData> animal;
     ItemType requiredItem = ItemType::none;
     std::vector<Ref<Fx>> activeFxs;
+    /// Where the orbit camera was when the area was tapped, and how near the camera comes to it.
+    Vec3 seenFrom{};
+    float closeDistance = 0;
 
 private:
     void OnCreated() override;
@@ -80,8 +83,8 @@ private:
     /// The instrument's prop stays at the spot while the effect plays.
     void ShowInstrument(Object& effect) const;
     static void ReleaseOrbit();
-    /// The pose that the camera zooms to for the tapped area.
-    MovePosition CloseUp(CameraTarget& target) const;
+    /// The pose that the camera zooms to for the tapped area, wherever the area is now.
+    MovePosition CloseUp() const;
 };
 
 } // namespace vetora
