@@ -182,9 +182,16 @@ void MinigameExamination::OnTap(const PointerEvent& pointer, Object* /*hit*/) {
 MovePosition MinigameExamination::CloseUp() const {
     MovePosition pose = camTarget;
     const Vec3 aim = animal->examinationAreas->GetDisplayPosition(lastTappedPosition);
-    const Vec3 away = seenFrom - aim;
+    Vec3 away = seenFrom - aim;
     if (glm::length(away) < 1e-4F)
         return pose;
+    // A place that faces the ground, such as the belly, is seen from the flank nearest to the player, a little from
+    // below, between the legs rather than through them.
+    const ExaminationArea* area = animal->examinationAreas->GetArea(lastTappedPosition);
+    if (area && area->displayPoint && area->displayPoint->Forward().y < -0.5F) {
+        const Vec3 flank = animal->GetObject().Rotation() * Vec3(1, 0, 0);
+        away = flank * (glm::dot(away, flank) < 0 ? -1.F : 1.F) + Vec3(0, -0.15F, 0);
+    }
     pose.pos = aim + glm::normalize(away) * closeDistance;
     pose.rot = LookRotation(aim - pose.pos);
     return pose;
