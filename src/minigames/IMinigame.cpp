@@ -3,6 +3,8 @@
 #include "core/body/AnimalObjects.h"
 #include "core/items/Inventory.h"
 #include "core/patients/AnimalData.h"
+#include "core/session/Game.h"
+#include "engine/input/PointerSystem.h"
 #include "engine/scene/Time.h"
 #include "minigames/Button3D.h"
 #include "minigames/MinigameManager.h"
@@ -18,13 +20,6 @@ namespace {
 
 SimpleHelpScreen* HelpScreenOf(const IMinigame& game) {
     return dynamic_cast<SimpleHelpScreen*>(game.screen());
-}
-
-void CamToRoom(float time) {
-    if (!Room::selected || !CamControl::instance)
-        return;
-    if (CameraTarget* target = Room::selected->GetCamTarget())
-        CamControl::SetMode(CamMode::fix, *target, time);
 }
 
 } // namespace
@@ -53,7 +48,8 @@ void IMinigame::Init(TherapyID /*therapy*/, bool /*teleported*/) {
 }
 
 void IMinigame::DeInit(bool /*success*/) {
-    if (AnimalData* patient = Room::selectedAnimal(); patient && patient->animalObjects)
+    // The patient the game began with: a teleport may have changed the room by now.
+    if (AnimalData* patient = MinigameManager::startAnimal(); patient && patient->animalObjects)
         patient->animalObjects->EnableAllColliders(false);
 }
 
@@ -85,7 +81,7 @@ void IMinigame::OnFrame() {
 void IMinigame::OnClose() {
     if (phase == MinigamePhase::waitForCamBack) {
         CamControl::onTransitionFinished.Leave(this, &IMinigame::OnCamBack);
-        CamToRoom(CamControl::transitionStandardTime);
+        MinigameManager::CamToRoom(CamControl::transitionStandardTime);
     }
     Inventory::Cleanup();
     MinigameManager::DelayedDestruction(delayedDestructable.Get());
@@ -119,8 +115,23 @@ void IMinigame::InitHelp() {
         help->SetHelp(helpAnchorStart.Get(), helpAnchorTarget.Get(), false);
 }
 
+bool IMinigame::IsOnScene(Vec2 screenPoint) {
+    const std::vector<Object*> hits = PointerSystem::HitsAt(screenPoint);
+    if (hits.empty())
+        return true;
+    return hits.size() == 1 && SceneInput::instance && hits.front() == &SceneInput::InstanceGameObject();
+}
+
+Object* IMinigame::PropAt(Vec2 screenPoint) {
+    return SceneInput::Raycast(screenPoint, MinigameManager::layerMask, hitInfo);
+}
+
+Object* IMinigame::PatientAt(Vec2 screenPoint) {
+    return SceneInput::Raycast(screenPoint, Game::layerMaskAnimal, hitInfo);
+}
+
 Button3DType IMinigame::GetButtonUnderFinger(Vec2 screenPoint, bool press) {
-    Object* hit = SceneInput::Raycast(screenPoint, MinigameManager::layerMask, hitInfo);
+    Object* hit = PropAt(screenPoint);
     Button3D* button = hit ? hit->Get<Button3D>() : nullptr;
     if (!button)
         return Button3DType::undef;
@@ -146,7 +157,7 @@ void IMinigame::StartCamBack() {
     if (phase == MinigamePhase::waitForCamBack || phase == MinigamePhase::finished)
         return;
     CamControl::onTransitionFinished.Join(this, &IMinigame::OnCamBack);
-    CamToRoom(CamControl::transitionStandardTime);
+    MinigameManager::CamToRoom(CamControl::transitionStandardTime);
     phase = MinigamePhase::waitForCamBack;
 }
 

@@ -93,6 +93,13 @@ public:
     void InitHelp();
     /// The 3D button under a screen point; with `press`, only a normal one, which is then pressed.
     Button3DType GetButtonUnderFinger(Vec2 screenPoint, bool press);
+    /// The guard of the touch games: a finger counts when nothing of the interface but the scene's own catcher lies
+    /// under it.
+    static bool IsOnScene(Vec2 screenPoint);
+    /// The prop, touch plane or 3D button under a point, through the shared hit record.
+    Object* PropAt(Vec2 screenPoint);
+    /// The patient's body collider under a point, through the shared hit record.
+    Object* PatientAt(Vec2 screenPoint);
     /// Experience points flying from the middle of the screen, or from a point of it.
     static void RewardXP(int value);
     static void RewardXP(int value, Vec2 screenPoint);

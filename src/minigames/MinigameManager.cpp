@@ -27,13 +27,6 @@ void SetUiState(UIStateID state, UIStateStyle style) {
         UIManager::instance->SetState(state, style);
 }
 
-void CamToSelectedRoom(float time) {
-    if (!Room::selected || !CamControl::instance)
-        return;
-    if (CameraTarget* target = Room::selected->GetCamTarget())
-        CamControl::SetMode(CamMode::fix, *target, time);
-}
-
 const Therapy* RecordOf(TherapyID therapy) {
     const auto& slot = Diseases::therapies.at(IndexOf(therapy));
     return slot ? &*slot : nullptr;
@@ -49,7 +42,7 @@ bool GiveUpStart() {
         MinigameManager::instance->nextTherapy = TherapyID::undef;
     if (Room::selected) {
         SetUiState(UIStateID::room, UIStateStyle::standard);
-        CamToSelectedRoom(0);
+        MinigameManager::CamToRoom(0);
     } else {
         SetUiState(UIStateID::ingame, UIStateStyle::standard);
     }
@@ -107,6 +100,8 @@ void MinigameManager::OnTeleport(bool completed) {
     if (completed)
         return;
     DestroyToDestroy();
+    // The room left the view to the game; the game starts from the room's own pose, not the last room's.
+    CamToRoom(0);
     if (InstantiateMinigame(nextTherapy, true))
         SetUiState(UIStateID::minigame, UIStateStyle::instant);
 }
@@ -186,7 +181,7 @@ bool MinigameManager::OnMinigameFinished(TherapyID therapy, bool success, bool i
             instance->DestroyToDestroy();
         SetUiState(UIStateID::room, UIStateStyle::standard);
     }
-    CamToSelectedRoom(CamControl::transitionStandardTime);
+    CamToRoom(CamControl::transitionStandardTime);
     return false;
 }
 
@@ -249,7 +244,7 @@ void MinigameManager::OnTeleportToBox(bool complete) {
     }
     DestroyToDestroy();
     SetUiState(UIStateID::ingame, UIStateStyle::instant);
-    CamToSelectedRoom(0);
+    CamToRoom(0);
 }
 
 bool MinigameManager::IsMinigameActive(bool considerNext) {
@@ -296,6 +291,13 @@ void MinigameManager::OnItemDrop(const Item& item, Vec3 screenPoint, DropTargetT
 void MinigameManager::PlaySound(const Asset<Sound>& clip) {
     if (Options::playSounds && clip && instance && instance->audio)
         instance->audio->PlayOneShot(clip);
+}
+
+void MinigameManager::CamToRoom(float time) {
+    if (!Room::selected || !CamControl::instance)
+        return;
+    if (CameraTarget* target = Room::selected->GetCamTarget())
+        CamControl::SetMode(CamMode::fix, *target, time);
 }
 
 bool MinigameManager::showExaminationPoints() {

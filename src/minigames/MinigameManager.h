@@ -77,6 +77,8 @@ public:
     void OnItemMove(const Item& item, Vec3 screenPoint);
     void OnItemDrop(const Item& item, Vec3 screenPoint, DropTargetType uiTarget);
     static void PlaySound(const Asset<Sound>& clip);
+    /// The camera in fix mode to the pose of the selected room, in `time` seconds.
+    static void CamToRoom(float time);
     static bool showExaminationPoints();
     static void SetShowExaminationPoints(bool show);
 

@@ -96,8 +96,13 @@ bool MinigameUI::OnBack() {
 }
 
 void MinigameUI::OnButton(const std::string& id) {
-    if (id == "toggle_examination_areas" && MinigameManager::activeGame)
-        MinigameManager::activeGame->OnButton(MinigameButtonID::toggle_examination_areas);
+    // The close button ends the game as the back key does; the examination's toggle is its own screen's business.
+    if (MinigameManager::activeGame) {
+        if (id == "toggle_examination_areas")
+            MinigameManager::activeGame->OnButton(MinigameButtonID::toggle_examination_areas);
+        else if (id == "close")
+            MinigameManager::activeGame->OnButton(MinigameButtonID::close);
+    }
     UIGroup::OnButton(id);
 }
 
