@@ -54,11 +54,17 @@ void Discharge::StartFarewell() {
     Object& made = Instantiater::Instantiate(*fxTemplate, nullptr, true);
     made.SetPosition(patient->GetObject().Position());
     fx = made.Get<Fx>();
-    if (fx)
-        fx->Init([self = Ref<Discharge>(this)](Fx& done) {
-            if (self)
-                self->OnFxDone(done);
-        });
+    if (!fx)
+        return;
+    // A screen that is already fading out was left: its farewell plays, and takes nobody out of the room.
+    if (!uiShow()) {
+        fx->Init([](Fx&) {});
+        return;
+    }
+    fx->Init([self = Ref<Discharge>(this)](Fx& done) {
+        if (self)
+            self->OnFxDone(done);
+    });
 }
 
 void Discharge::OnFxDone(Fx& /*done*/) {

@@ -39,7 +39,8 @@ void Fx::DestroyInstance() {
     // The owner may drop or replace the callback while it is told.
     const Callback told = std::move(callback);
     ResetCallback();
-    told(*this);
+    if (told)
+        told(*this);
     GetObject().Destroy();
 }
 
