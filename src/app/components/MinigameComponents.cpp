@@ -9,6 +9,8 @@
 #include "minigames/SimpleHelpScreen.h"
 #include "minigames/examination/ExaminationScreen.h"
 #include "minigames/examination/MinigameExamination.h"
+#include "minigames/itemdrop/DockingMinigame.h"
+#include "minigames/itemdrop/MinigameSimpleItemDrop.h"
 #include "minigames/stroke/MinigameStroke.h"
 
 namespace vetora {
@@ -26,6 +28,8 @@ void RegisterMinigameComponents(ComponentRegistry& registry) {
     registry.Add<MinigameExamination>("MinigameExamination");
     registry.Add<ExaminationScreen>("ExaminationScreen");
     registry.Add<MinigameStroke>("MinigameStroke");
+    registry.Add<MinigameSimpleItemDrop>("MinigameSimpleItemDrop");
+    registry.Add<DockingMinigame>("DockingMinigame");
 }
 
 } // namespace vetora

@@ -142,6 +142,8 @@ DropTargetType IInventoryFrame::DropTargetAt(Vec2 point) {
 }
 
 void IInventoryFrame::OnTap(const PointerEvent& pointer) {
+    if (pointer.dragging)
+        return;
     const int index = IndexOf(pointer.hit.Get());
     if (IsUsable(index))
         OnItemClick(*slots[index], pointer.position);
@@ -156,7 +158,8 @@ void IInventoryFrame::OnDestroyed() {
 namespace vetora {
 
 void InventoryFrameStd::OnItemDragBegin(const PointerEvent& data) {
-    const int index = IndexOf(data.hit.Get());
+    // The slot that the finger came down on: a quick finger may already have left it.
+    const int index = IndexOf(data.pressed ? data.pressed.Get() : data.hit.Get());
     if (IsUsable(index))
         SetDragSlot(index, data.position);
 }

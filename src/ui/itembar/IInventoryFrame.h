@@ -46,7 +46,6 @@ public:
     /// In display order.
     std::vector<const Item*> Items() const;
     const std::vector<Ref<Slot>>& Slots() const { return slots; }
-    int DragSlot() const { return dragSlot; }
 
     /// Bound to the slots' pointer events.
     virtual void OnItemDragBegin(const PointerEvent& data) = 0;
