@@ -8,7 +8,6 @@
 #include "core/items/Inventory.h"
 #include "core/movement/MoverTigger.h"
 #include "core/patients/AnimalData.h"
-#include "core/session/Game.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Screen.h"
@@ -30,14 +29,6 @@
 #include <stdexcept>
 
 namespace vetora {
-namespace {
-
-/// Only a finger that came down on the scene itself, and on no element of a screen, plays.
-bool PassesInterfaceGuard(const PointerEvent& pointer) {
-    return SceneInput::instance && pointer.pressed.Get() == &SceneInput::InstanceGameObject();
-}
-
-} // namespace
 
 void MinigameExamination::CheckContent() const {
     if (!rightFx || !wrongFx)
@@ -138,9 +129,9 @@ void MinigameExamination::OnFrame() {
 }
 
 void MinigameExamination::OnTap(const PointerEvent& pointer, Object* /*hit*/) {
-    if (state != ExaminationState::free || !PassesInterfaceGuard(pointer))
+    if (state != ExaminationState::free || !IsOnScene(pointer.position))
         return;
-    const Object* hit = SceneInput::Raycast(pointer.position, Game::layerMaskAnimal, hitInfo);
+    const Object* hit = PatientAt(pointer.position);
     const AnimalObject* marker = hit ? hit->Get<AnimalObject>() : nullptr;
     if (!marker || marker->type != AnimalObjectType::collider || !animal || !animal->examinationAreas)
         return;
@@ -204,7 +195,7 @@ MovePosition MinigameExamination::CloseUp() const {
 }
 
 void MinigameExamination::OnDragBegin(const PointerEvent& pointer, IClickable* /*clickable*/) {
-    if (state != ExaminationState::free || !PassesInterfaceGuard(pointer))
+    if (state != ExaminationState::free || !IsOnScene(pointer.position))
         return;
     dragActive = true;
     if (animal)
@@ -229,7 +220,7 @@ void MinigameExamination::OnDragEnd(const PointerEvent& /*pointer*/, Object* /*h
 void MinigameExamination::OnItemDrop(const Item& item, Vec3 screenPoint, DropTargetType uiTarget) {
     if (uiTarget == DropTargetType::inventory || state != ExaminationState::atTarget)
         return;
-    const Object* hit = SceneInput::Raycast(Vec2(screenPoint), Game::layerMaskAnimal, hitInfo);
+    const Object* hit = PatientAt(Vec2(screenPoint));
     if (!hit || !hit->Get<AnimalObject>() || item.type != requiredItem) {
         SoundPlayer::Play(SoundType::bad);
         return;

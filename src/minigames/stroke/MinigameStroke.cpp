@@ -4,7 +4,6 @@
 #include "core/body/AnimalObjects.h"
 #include "core/movement/MoverTigger.h"
 #include "core/patients/AnimalData.h"
-#include "core/session/Game.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/particles/Particles.h"
@@ -20,14 +19,6 @@
 #include <algorithm>
 
 namespace vetora {
-namespace {
-
-/// Only a finger that came down on the scene itself, and on no element of a screen, plays.
-bool PassesInterfaceGuard(const PointerEvent& pointer) {
-    return SceneInput::instance && pointer.pressed.Get() == &SceneInput::InstanceGameObject();
-}
-
-} // namespace
 
 void MinigameStroke::OnCreated() {
     SceneInput::onDragBegin.Join(this, &MinigameStroke::OnDragBegin);
@@ -60,12 +51,12 @@ void MinigameStroke::Init(TherapyID newTherapy, bool teleported) {
 }
 
 bool MinigameStroke::OverPatient(Vec2 point) {
-    const Object* hit = SceneInput::Raycast(point, Game::layerMaskAnimal, hitInfo);
+    const Object* hit = PatientAt(point);
     return hit && hit->Get<AnimalObject>();
 }
 
 void MinigameStroke::OnDragBegin(const PointerEvent& pointer, IClickable* /*clickable*/) {
-    if (!PassesInterfaceGuard(pointer) || !OverPatient(pointer.position))
+    if (!IsOnScene(pointer.position) || !OverPatient(pointer.position))
         return;
     dragActive = true;
     if (AnimalData* animal = Room::selectedAnimal())
