@@ -271,8 +271,13 @@ bool MinigameExamination::CreateFx() {
 
 void MinigameExamination::ShowInstrument(Object& effect) const {
     const auto found = std::ranges::find(instruments, requiredItem, &ExaminationInstrument::item);
-    if (found != instruments.end() && found->prop)
-        Instantiater::Instantiate(*found->prop, &effect, true);
+    if (found == instruments.end() || !found->prop)
+        return;
+    // It reaches out from the place towards the camera, whichever way the place itself faces.
+    Object& prop = Instantiater::Instantiate(*found->prop, &effect, true);
+    const Vec3 towardsCamera = CamControl::GetCamera().GetObject().Position() - effect.Position();
+    if (glm::length(towardsCamera) > 1e-4F)
+        prop.SetRotation(LookRotation(towardsCamera));
 }
 
 void MinigameExamination::OnFxDone(Fx& fx) {
