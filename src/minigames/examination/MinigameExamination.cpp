@@ -158,7 +158,7 @@ void MinigameExamination::OnTap(const PointerEvent& pointer, Object* /*hit*/) {
     const Vec3 aim = areas.GetDisplayPosition(lastTappedPosition);
     if (CameraTarget* close = areas.GetCamPosition(lastTappedPosition)) {
         camTarget = MovePosition(*close);
-        closeDistance = std::min(glm::distance(camTarget.pos, aim) * closeUpFactor, glm::distance(seenFrom, aim));
+        closeDistance = std::min(glm::distance(camTarget.pos, aim), glm::distance(seenFrom, aim));
     } else {
         camTarget = CamOrbit::GetCurrentPosition();
         closeDistance = glm::distance(seenFrom, aim);

@@ -39,13 +39,11 @@ public:
     /// Degrees.
     float rotStartH = -125;
     float rotStartV = 12;
-    /// How much farther from the place the close-up stays than the area's own close-up camera.
-    float closeUpFactor = 1;
     Asset<Template> rightFx;
     Asset<Template> wrongFx;
     std::vector<ExaminationInstrument> instruments;
 
-    VETORA_FIELDS(IMinigame, zoomSpeed, dragFactor, rotStartH, rotStartV, closeUpFactor, rightFx, wrongFx, instruments)
+    VETORA_FIELDS(IMinigame, zoomSpeed, dragFactor, rotStartH, rotStartV, rightFx, wrongFx, instruments)
 
 public:
     void Init(TherapyID therapy, bool teleported) override;

@@ -163,13 +163,13 @@ TEST_F(Examination, ATapZoomsInOnAnAreaAndOffersItsInstrument) {
     Run(0.1F);
     EXPECT_EQ(game.state, ExaminationState::atTarget);
     EXPECT_EQ(game.requiredItem, ItemType::magnifier);
-    // As near as the template says, measured by the area's close-up camera, looking at the place, with nothing between.
+    // As near as the area's close-up camera, looking at the place from where it was seen, with nothing between.
     const Camera& camera = CamControl::GetCamera();
     const Vec3 touch = TouchOf(back);
     const Vec3 dock = Areas().GetCamPosition(back)->GetObject().Position();
     const Vec3 seen = camera.GetObject().Position();
     EXPECT_NEAR(glm::distance(seen, Areas().GetDisplayPosition(back)),
-                glm::distance(dock, Areas().GetDisplayPosition(back)) * game.closeUpFactor, 1e-3);
+                glm::distance(dock, Areas().GetDisplayPosition(back)), 1e-3);
     EXPECT_GT(glm::dot(camera.GetObject().Forward(), glm::normalize(touch - seen)), 0.99F);
     EXPECT_EQ(Physics::CastRay({seen, glm::normalize(touch - seen)}, 2).collider.Get(),
               Areas().Objects()->Colliders().at(static_cast<std::size_t>(back)).Get());
@@ -220,7 +220,7 @@ TEST_F(Examination, EachFindingZoomsBackOutAndTheLastPaysAndEnds) {
     EXPECT_EQ(MinigameUI::hintLabel, "0/2");
     Examine(game, stomach);
     EXPECT_EQ(game.requiredItem, ItemType::none);
-    EXPECT_GT(CamControl::GetCamera().GetObject().Position().y, patient->GetObject().Position().y + 0.09F)
+    EXPECT_GT(CamControl::GetCamera().GetObject().Position().y, patient->GetObject().Position().y + 0.1F)
         << "the belly is looked at from above the floor";
     ASSERT_EQ(game.activeFxs.size(), 1U);
     EXPECT_FALSE(game.activeFxs.front()->GetObject().Find("tonguedepressor"));
