@@ -177,11 +177,11 @@ MovePosition MinigameExamination::CloseUp() const {
     const Vec3 seen = seenFrom - aim;
     if (!area || !area->displayPoint || glm::length(seen) < 1e-4F)
         return pose;
-    // Mostly the way the place faces, somewhat towards where it was seen from, so that neither the head in front of
-    // the back nor the body behind a face is in the picture. A place that faces the ground, such as the belly, is seen
+    // Halfway between the way the place faces and the way it was seen from, so that neither the head in front of the
+    // back nor the body behind a face is in the picture. A place that faces the ground, such as the belly, is seen
     // from the flank nearest to the player, a little from below, between the legs rather than through them.
     const Vec3 out = area->displayPoint->Forward();
-    Vec3 away = 2.F * glm::normalize(out) + glm::normalize(seen);
+    Vec3 away = glm::normalize(out) + glm::normalize(seen);
     if (out.y < -0.5F) {
         const Vec3 flank = animal->GetObject().Rotation() * Vec3(1, 0, 0);
         away = flank * (glm::dot(seen, flank) < 0 ? -1.F : 1.F) + Vec3(0, -0.15F, 0);
