@@ -255,6 +255,10 @@ bool MinigameExamination::CreateFx() {
         const Vec3 scale = at->Scale();
         instance.SetLocalScale(Vec3(1) / glm::max(scale, Vec3(1e-4F)));
     }
+    // It, and the instrument with it, reaches out from the place towards the camera, whichever way the place faces.
+    const Vec3 towardsCamera = CamControl::GetCamera().GetObject().Position() - instance.Position();
+    if (glm::length(towardsCamera) > 1e-4F)
+        instance.SetRotation(LookRotation(towardsCamera));
     if (requiredItem != ItemType::none)
         ShowInstrument(instance);
     if (relevant)
@@ -273,11 +277,7 @@ void MinigameExamination::ShowInstrument(Object& effect) const {
     const auto found = std::ranges::find(instruments, requiredItem, &ExaminationInstrument::item);
     if (found == instruments.end() || !found->prop)
         return;
-    // It reaches out from the place towards the camera, whichever way the place itself faces.
-    Object& prop = Instantiater::Instantiate(*found->prop, &effect, true);
-    const Vec3 towardsCamera = CamControl::GetCamera().GetObject().Position() - effect.Position();
-    if (glm::length(towardsCamera) > 1e-4F)
-        prop.SetRotation(LookRotation(towardsCamera));
+    Instantiater::Instantiate(*found->prop, &effect, true);
 }
 
 void MinigameExamination::OnFxDone(Fx& fx) {
