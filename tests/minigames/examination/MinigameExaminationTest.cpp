@@ -4,6 +4,7 @@
 #include "core/diseases/Diseases.h"
 #include "core/items/Inventory.h"
 #include "engine/physics/Collider.h"
+#include "engine/particles/Particles.h"
 #include "engine/physics/Physics.h"
 #include "minigames/examination/ExaminationScreen.h"
 #include "minigames/examination/PatientRoom.h"
@@ -207,6 +208,11 @@ TEST_F(Examination, OnlyTheRightInstrumentOnThePatientFindsTheArea) {
     EXPECT_EQ(effect.Parent(), Areas().GetFxPosition(back));
     EXPECT_NEAR(effect.Scale().x, 1, 1e-3) << "the effect keeps its size whatever the touch's";
     EXPECT_TRUE(effect.Find("magnifier")) << "the instrument shows at the spot";
+    Step(10);
+    ASSERT_EQ(game.activeFxs.size(), 1U);
+    EXPECT_GT(effect.Find("Burst")->Require<Particles>().Count(), 5U) << "it sparkles";
+    const Vec3 towardsCamera = CamControl::GetCamera().GetObject().Position() - effect.Position();
+    EXPECT_GT(glm::dot(effect.Forward(), glm::normalize(towardsCamera)), 0.99F) << "towards the camera";
     EXPECT_TRUE(Heard("minigames/examination/right"));
     EXPECT_TRUE(Areas().WasFound(back));
     EXPECT_EQ(MinigameUI::hintLabel, "1/1");
