@@ -7,8 +7,10 @@
 #include "minigames/MinigameManager.h"
 #include "minigames/MinigameUI.h"
 #include "minigames/SimpleHelpScreen.h"
+#include "minigames/cardio/MinigameCardio.h"
 #include "minigames/itemdrop/DockingMinigame.h"
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
+#include "minigames/xray/MinigameXRay.h"
 
 namespace vetora {
 
@@ -24,6 +26,8 @@ void RegisterMinigameComponents(ComponentRegistry& registry) {
     registry.AddBehaviour<MinigameAnimatorEvents>("MinigameAnimatorEvents");
     registry.Add<MinigameSimpleItemDrop>("MinigameSimpleItemDrop");
     registry.Add<DockingMinigame>("DockingMinigame");
+    registry.Add<MinigameCardio>("MinigameCardio");
+    registry.Add<MinigameXRay>("MinigameXRay");
 }
 
 } // namespace vetora
