@@ -21,8 +21,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <cmath>
+#include <stdexcept>
 
 namespace vetora {
 namespace {
@@ -34,8 +34,9 @@ constexpr int badHeartLevels = 5;
 
 void MinigameCardio::CheckContent() const {
     if (static_cast<int>(levelBars.size()) < badHeartLevels - 1)
-        throw std::invalid_argument(fmt::format("a weak heart climbs through {} levels, so the game needs at least {} level bars",
-                           badHeartLevels, badHeartLevels - 1));
+        throw std::invalid_argument(
+            fmt::format("a weak heart climbs through {} levels, so the game needs at least {} level bars",
+                        badHeartLevels, badHeartLevels - 1));
     if (imgMonitor.size() != 2 || !imgMonitor[0] || !imgMonitor[1])
         throw std::invalid_argument("the monitor needs two trace images");
     if (!btnStart || !btnStop || !btnSpeed || !txtPulse || !dockingPoint)
@@ -59,9 +60,8 @@ void MinigameCardio::Init(TherapyID newTherapy, bool teleported) {
 
     AnimalData* patient = Room::selectedAnimal();
     startPatient = patient;
-    const PulseInfo pulse = patient && AnimalFactory::instance
-                                ? AnimalFactory::instance->GetPulseInfo(patient->certificate)
-                                : PulseInfo{};
+    const PulseInfo pulse =
+        patient && AnimalFactory::instance ? AnimalFactory::instance->GetPulseInfo(patient->certificate) : PulseInfo{};
     const float factor = 1 - pulseVariationRange / 2 + Random::Range(0.F, pulseVariationRange);
     pulseMin = static_cast<float>(pulse.low) * factor;
     pulseMax = static_cast<float>(pulse.high) * factor;

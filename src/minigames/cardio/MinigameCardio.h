@@ -59,8 +59,8 @@ public:
 
     VETORA_FIELDS(IMinigame, timeForLevel, levelBars, soundsTreadmill, soundPeep, audioPeep, audioMachine,
                   helpAnchorSpeed, helpAnchorStop, speedPerLevel, pulseVariationRange, monitorRefreshRate,
-                  maxMonitorTiling, symptomToHide, btnStart, btnStop, btnSpeed, imgMonitor, txtPulse,
-                  particlesSuccess, dockingPoint)
+                  maxMonitorTiling, symptomToHide, btnStart, btnStop, btnSpeed, imgMonitor, txtPulse, particlesSuccess,
+                  dockingPoint)
 
 public:
     static constexpr Color green{0, 1, 0, 1};

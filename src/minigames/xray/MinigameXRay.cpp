@@ -96,6 +96,7 @@ void MinigameXRay::Init(TherapyID newTherapy, bool teleported) {
                    NameOf(patient ? patient->certificate : AnimalCertificate::undef));
         target = projector;
     }
+    ShowLight(true);
     SetLight(Color{1, 0, 0, 1});
 
     currentPosition = {0, 0};
@@ -126,8 +127,7 @@ void MinigameXRay::Init(TherapyID newTherapy, bool teleported) {
     IMinigame::Init(newTherapy, teleported);
     if (dockingTarget)
         CamControl::SetMode(CamMode::fix, *dockingTarget, 0);
-    if (!dockingTarget || !aniWidth || !aniDepth || !aniHeight || !projector || !target || !curDataset ||
-        !scanButton) {
+    if (!dockingTarget || !aniWidth || !aniDepth || !aniHeight || !projector || !target || !curDataset || !scanButton) {
         Log::Error("MinigameXRay: the room lacks its camera or a part of its x-ray unit; the x-ray cannot run");
         OnClose();
     }
@@ -140,6 +140,12 @@ void MinigameXRay::SetLight(Color color) const {
         lens->color = color;
     if (auto* spot = projector->GetBelow<LightSpot>(Search::all))
         spot->color = color.WithAlpha(spot->color.a);
+}
+
+void MinigameXRay::ShowLight(bool show) const {
+    // The aiming spot shines only while the game runs; the room is dark of it otherwise.
+    if (auto* spot = projector ? projector->GetBelow<LightSpot>(Search::all) : nullptr)
+        spot->GetObject().SetActive(show);
 }
 
 void MinigameXRay::PlayConsole(const Asset<Clip>& clip) const {
@@ -306,6 +312,7 @@ void MinigameXRay::OnDestroyed() {
     SceneInput::onPointerDown.Leave(this, &MinigameXRay::OnPointerDown);
     SceneInput::onDrag.Leave(this, &MinigameXRay::OnDrag);
     SceneInput::onPointerUp.Leave(this, &MinigameXRay::OnPointerUp);
+    ShowLight(false);
 }
 
 } // namespace vetora

@@ -54,8 +54,8 @@ public:
     Ref<Object> helpAnchorReady;
 
     VETORA_FIELDS(IMinigame, datasets, symptomToHide, dockingPoint, colorRed, colorYellow, colorGreen, distYellowMax,
-                  distTargetMax, speed, picture, clip_init_console, clip_fade_out_console, clip_show_picture,
-                  animation, soundMove, soundDown, soundReady, audioFadeSpeedOut, helpAnchorDirection, helpAnchorReady)
+                  distTargetMax, speed, picture, clip_init_console, clip_fade_out_console, clip_show_picture, animation,
+                  soundMove, soundDown, soundReady, audioFadeSpeedOut, helpAnchorDirection, helpAnchorReady)
 
 public:
     std::vector<Ref<Button3D>> buttons;
@@ -94,6 +94,7 @@ private:
     void OnPointerUp(const PointerEvent& pointer, IClickable* clickable);
     /// The light of the projector: its spot and its lens.
     void SetLight(Color color) const;
+    void ShowLight(bool show) const;
     void PlayConsole(const Asset<Clip>& clip) const;
     bool ConsolePlays() const;
 };
