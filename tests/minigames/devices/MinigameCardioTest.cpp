@@ -1,8 +1,13 @@
 #include "minigames/cardio/MinigameCardio.h"
 
 #include "core/diseases/DiseaseID.h"
+#include "core/diseases/Symptom.h"
+#include "core/patients/AnimalExtension.h"
+#include "engine/animation/Animator.h"
 #include "minigames/devices/DeviceRoom.h"
 #include "support/LogCapture.h"
+
+#include <algorithm>
 
 namespace vetora {
 namespace {
@@ -107,6 +112,26 @@ TEST_F(Cardio, ClosingBeforeTheStopEndsTheGameAndStopsTheTreadmill) {
     EXPECT_EQ(game(), nullptr);
     EXPECT_FALSE(
         RoomOf("cardio").GetSpecialObjectComponent<ClipPlayer>(SpecialObjectType::cardioTreadmill)->IsPlaying());
+}
+
+TEST_F(Cardio, ATeleportAwayGivesThePatientItStartedWithItsWalkBackAndTakesTheSensorOff) {
+    MinigameCardio& cardio = Start("cat", AnimalCertificate::cat, AnimalClass::small_cat);
+    Push(*cardio.btnStart);
+    Push(*cardio.btnSpeed);
+    const auto sensor = std::ranges::find_if(patient->extensions(), [](const Ref<AnimalExtension>& extension) {
+        return extension->type() == Symptom::cardio_sensor;
+    });
+    ASSERT_NE(sensor, patient->extensions().end());
+    EXPECT_TRUE((*sensor)->GetObject().IsActive());
+    // The view has gone to another room by the time the overlay covers the screen.
+    Room::selected = &RoomOf("examination");
+    MinigameManager::OnTeleportFromMinigame();
+    Step();
+    EXPECT_EQ(game(), nullptr);
+    EXPECT_FALSE((*sensor)->GetObject().IsActive());
+    const auto& animator = patient->GetObject().Require<Animator>();
+    EXPECT_EQ(animator.GetFloat("speed"), 1);
+    EXPECT_EQ(animator.Speed(), 1);
 }
 
 } // namespace
