@@ -136,10 +136,13 @@ void MinigameXRay::Init(TherapyID newTherapy, bool teleported) {
 void MinigameXRay::SetLight(Color color) const {
     if (!projector)
         return;
-    if (auto* lens = projector->Get<Model>())
+    // The light and its lens; the head that carries them keeps its own colours.
+    auto* spot = projector->GetBelow<LightSpot>(Search::all);
+    if (!spot)
+        return;
+    spot->color = color.WithAlpha(spot->color.a);
+    for (Model* lens : spot->GetObject().GetAllBelow<Model>(Search::all))
         lens->color = color;
-    if (auto* spot = projector->GetBelow<LightSpot>(Search::all))
-        spot->color = color.WithAlpha(spot->color.a);
 }
 
 void MinigameXRay::ShowLight(bool show) const {

@@ -97,6 +97,13 @@ protected:
         return Vec2(CamControl::GetCamera().WorldToScreen(object.Position()));
     }
     static IMinigame* game() { return MinigameManager::activeGame.Get(); }
+    /// Presses and lets go of a thing of the scene.
+    void Push(const Object& thing) {
+        finger.Press(OnScreen(thing));
+        Step();
+        finger.Lift();
+        Step();
+    }
 
     Input input;
     PointerSystem pointerSystem;

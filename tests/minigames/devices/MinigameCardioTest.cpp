@@ -23,13 +23,7 @@ protected:
         Step();
         return *dynamic_cast<MinigameCardio*>(game());
     }
-    /// Presses and lets go of a button through the scene.
-    void Push(const Button3D& button) {
-        finger.Press(OnScreen(button.GetObject()));
-        Step();
-        finger.Lift();
-        Step();
-    }
+    void Push(const Button3D& button) { DeviceRoom::Push(button.GetObject()); }
     /// Waits for the climb to the current level.
     void Climb(const MinigameCardio& cardio) { Run(cardio.timeForLevel + .2F); }
 

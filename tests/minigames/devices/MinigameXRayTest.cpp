@@ -43,12 +43,7 @@ protected:
         finger.Lift();
         Step();
     }
-    void Scan(MinigameXRay& xray) {
-        finger.Press(OnScreen(xray.scanButton->GetObject()));
-        Step();
-        finger.Lift();
-        Step();
-    }
+    void Scan(MinigameXRay& xray) { Push(xray.scanButton->GetObject()); }
     void Complete(std::string_view look, AnimalCertificate certificate, AnimalClass family) {
         MinigameXRay& xray = Start(look, certificate, family);
         ASSERT_EQ(xray.phase, MinigamePhase::waitForPlayer);
