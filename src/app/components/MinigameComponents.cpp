@@ -8,8 +8,11 @@
 #include "minigames/MinigameUI.h"
 #include "minigames/SimpleHelpScreen.h"
 #include "minigames/cardio/MinigameCardio.h"
+#include "minigames/examination/ExaminationScreen.h"
+#include "minigames/examination/MinigameExamination.h"
 #include "minigames/itemdrop/DockingMinigame.h"
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
+#include "minigames/stroke/MinigameStroke.h"
 #include "minigames/xray/MinigameXRay.h"
 
 namespace vetora {
@@ -24,6 +27,9 @@ void RegisterMinigameComponents(ComponentRegistry& registry) {
     registry.Add<Button3D>("Button3D");
     registry.Add<DummyHeal>("DummyHeal");
     registry.AddBehaviour<MinigameAnimatorEvents>("MinigameAnimatorEvents");
+    registry.Add<MinigameExamination>("MinigameExamination");
+    registry.Add<ExaminationScreen>("ExaminationScreen");
+    registry.Add<MinigameStroke>("MinigameStroke");
     registry.Add<MinigameSimpleItemDrop>("MinigameSimpleItemDrop");
     registry.Add<DockingMinigame>("DockingMinigame");
     registry.Add<MinigameCardio>("MinigameCardio");
