@@ -4,6 +4,7 @@
 #include "core/diseases/Symptom.h"
 #include "core/patients/AnimalExtension.h"
 #include "engine/animation/Animator.h"
+#include "minigames/SimpleHelpScreen.h"
 #include "minigames/devices/DeviceRoom.h"
 #include "support/LogCapture.h"
 
@@ -126,6 +127,20 @@ TEST_F(Cardio, ATeleportAwayGivesThePatientItStartedWithItsWalkBackAndTakesTheSe
     const auto& animator = patient->GetObject().Require<Animator>();
     EXPECT_EQ(animator.GetFloat("speed"), 1);
     EXPECT_EQ(animator.Speed(), 1);
+}
+
+TEST_F(Cardio, TheHandShowsTheButtonToPressAfterThreeIdleSecondsAndNotDuringAClimb) {
+    MinigameCardio& cardio = Start("cat", AnimalCertificate::cat, AnimalClass::small_cat);
+    const Object& hand = *world.Find("Scene/Minigame/Screens/Cardiogram/Hand");
+    Run(3.2F);
+    EXPECT_TRUE(hand.IsActiveSelf());
+    Push(*cardio.btnStart);
+    EXPECT_FALSE(hand.IsActiveSelf());
+    Run(cardio.timeForLevel - .5F);
+    EXPECT_FALSE(hand.IsActiveSelf()) << "no help while the pulse climbs";
+    Run(3.8F);
+    EXPECT_TRUE(hand.IsActiveSelf());
+    EXPECT_EQ(dynamic_cast<SimpleHelpScreen*>(cardio.screen())->anchorStart.Get(), cardio.helpAnchorSpeed.Get());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "minigames/xray/MinigameXRay.h"
 
 #include "core/diseases/DiseaseID.h"
+#include "minigames/SimpleHelpScreen.h"
 #include "minigames/devices/DeviceRoom.h"
 #include "support/LogCapture.h"
 
@@ -121,6 +122,18 @@ TEST_F(XRay, ARoomWithoutItsUnitClosesTheGameAsNotDone) {
     Step();
     EXPECT_EQ(game(), nullptr);
     EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("the x-ray cannot run")));
+}
+
+TEST_F(XRay, TheHandPointsAtTheKeysUntilTheLightIsGreenAndThenAtTheScanKey) {
+    MinigameXRay& xray = Start("cat", AnimalCertificate::cat, AnimalClass::small_cat);
+    auto& help = *dynamic_cast<SimpleHelpScreen*>(xray.screen());
+    Run(3.2F);
+    EXPECT_TRUE(world.Find("Scene/Minigame/Screens/Xray/Hand")->IsActiveSelf());
+    Steer(xray, 0);
+    Steer(xray, 2);
+    ASSERT_TRUE(xray.sensorAtPosition);
+    EXPECT_EQ(help.anchorStart.Get(), xray.helpAnchorReady.Get());
+    EXPECT_TRUE(xray.useAlternateHelpObject);
 }
 
 } // namespace
