@@ -134,6 +134,8 @@ TEST_F(XRay, TheHandPointsAtTheKeysUntilTheLightIsGreenAndThenAtTheScanKey) {
     ASSERT_TRUE(xray.sensorAtPosition);
     EXPECT_EQ(help.anchorStart.Get(), xray.helpAnchorReady.Get());
     EXPECT_TRUE(xray.useAlternateHelpObject);
+    Run(3.2F);
+    EXPECT_TRUE(world.Find("Scene/Minigame/Screens/Xray/HandPress")->IsActiveSelf());
 }
 
 } // namespace
