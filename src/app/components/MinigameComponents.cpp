@@ -7,11 +7,13 @@
 #include "minigames/MinigameManager.h"
 #include "minigames/MinigameUI.h"
 #include "minigames/SimpleHelpScreen.h"
+#include "minigames/cardio/MinigameCardio.h"
 #include "minigames/examination/ExaminationScreen.h"
 #include "minigames/examination/MinigameExamination.h"
 #include "minigames/itemdrop/DockingMinigame.h"
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
 #include "minigames/stroke/MinigameStroke.h"
+#include "minigames/xray/MinigameXRay.h"
 
 namespace vetora {
 
@@ -30,6 +32,8 @@ void RegisterMinigameComponents(ComponentRegistry& registry) {
     registry.Add<MinigameStroke>("MinigameStroke");
     registry.Add<MinigameSimpleItemDrop>("MinigameSimpleItemDrop");
     registry.Add<DockingMinigame>("DockingMinigame");
+    registry.Add<MinigameCardio>("MinigameCardio");
+    registry.Add<MinigameXRay>("MinigameXRay");
 }
 
 } // namespace vetora
