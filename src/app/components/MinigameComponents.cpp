@@ -11,7 +11,11 @@
 #include "minigames/examination/MinigameExamination.h"
 #include "minigames/itemdrop/DockingMinigame.h"
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
+#include "minigames/spirometry/MinigameSpirometry.h"
 #include "minigames/stroke/MinigameStroke.h"
+#include "minigames/ultrasound/MinigameUltrasonic.h"
+#include "minigames/ultrasound/MinigameUltrasonicTarget.h"
+#include "minigames/weighing/MinigameWeigh.h"
 
 namespace vetora {
 
@@ -30,6 +34,10 @@ void RegisterMinigameComponents(ComponentRegistry& registry) {
     registry.Add<MinigameStroke>("MinigameStroke");
     registry.Add<MinigameSimpleItemDrop>("MinigameSimpleItemDrop");
     registry.Add<DockingMinigame>("DockingMinigame");
+    registry.Add<MinigameSpirometry>("MinigameSpirometry");
+    registry.Add<MinigameUltrasonic>("MinigameUltrasonic");
+    registry.Add<MinigameUltrasonicTarget>("MinigameUltrasonicTarget");
+    registry.Add<MinigameWeigh>("MinigameWeigh");
 }
 
 } // namespace vetora
