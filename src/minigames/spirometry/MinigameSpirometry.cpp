@@ -58,8 +58,8 @@ void MinigameSpirometry::Init(TherapyID newTherapy, bool teleported) {
         animationSlider->SetNormalizedTime(0);
         animationSlider->Sample();
     }
-    CameraTarget* view = DeviceDock::Dock(dockingPoint.Get(), AnimalObjectType::spirometryPosition,
-                                          AnimalObjectPosition::animal);
+    CameraTarget* view =
+        DeviceDock::Dock(dockingPoint.Get(), AnimalObjectType::spirometryPosition, AnimalObjectPosition::animal);
     broken = view == nullptr;
     SetPhase(MinigamePhase::waitForPlayer);
     idleCounter = 3;

@@ -33,8 +33,8 @@ public:
     Ref<Object> dockingPoint;
     Ref<Particles> particlesSuccess;
 
-    VETORA_FIELDS(IMinigame, datasets, targetRange, clipGood, targetValueGood, objPlane, animationBall,
-                  animationSlider, dockingPoint, particlesSuccess)
+    VETORA_FIELDS(IMinigame, datasets, targetRange, clipGood, targetValueGood, objPlane, animationBall, animationSlider,
+                  dockingPoint, particlesSuccess)
 
 public:
     float targetValue = 0;
