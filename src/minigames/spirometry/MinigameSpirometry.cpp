@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/PointerEvent.h"
 #include "minigames/DeviceDock.h"
+#include "platform/camera/CamControl.h"
 #include "platform/input/SceneInput.h"
 #include "world/rooms/Room.h"
 
@@ -33,6 +34,8 @@ void MinigameSpirometry::OnCreated() {
 }
 
 void MinigameSpirometry::OnDestroyed() {
+    // A close while the camera goes back to the room leaves its event too.
+    CamControl::onTransitionFinished.LeaveAll(this);
     SceneInput::onPointerDown.LeaveAll(this);
     SceneInput::onDragBegin.LeaveAll(this);
     SceneInput::onDrag.LeaveAll(this);

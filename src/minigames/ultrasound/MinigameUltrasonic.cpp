@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "minigames/DeviceDock.h"
 #include "minigames/ultrasound/MinigameUltrasonicTarget.h"
+#include "platform/camera/CamControl.h"
 #include "platform/camera/CameraTarget.h"
 #include "platform/input/SceneInput.h"
 #include "platform/services/Options.h"
@@ -40,6 +41,8 @@ void MinigameUltrasonic::OnCreated() {
 }
 
 void MinigameUltrasonic::OnDestroyed() {
+    // A close while the camera goes back to the room leaves its event too.
+    CamControl::onTransitionFinished.LeaveAll(this);
     SceneInput::onPointerDown.LeaveAll(this);
     SceneInput::onDragBegin.LeaveAll(this);
     SceneInput::onDrag.LeaveAll(this);

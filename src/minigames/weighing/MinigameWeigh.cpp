@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "minigames/DeviceDock.h"
 #include "minigames/MinigameManager.h"
+#include "platform/camera/CamControl.h"
 #include "platform/input/SceneInput.h"
 #include "world/rooms/Room.h"
 
@@ -53,6 +54,8 @@ void MinigameWeigh::OnCreated() {
 }
 
 void MinigameWeigh::OnDestroyed() {
+    // A close while the camera goes back to the room leaves its event too.
+    CamControl::onTransitionFinished.LeaveAll(this);
     SceneInput::onPointerDown.LeaveAll(this);
     SceneInput::onDragBegin.LeaveAll(this);
     SceneInput::onDrag.LeaveAll(this);

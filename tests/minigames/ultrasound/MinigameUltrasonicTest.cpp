@@ -140,6 +140,13 @@ TEST_F(Ultrasound, EachConditionFindsItsPicture) {
 
 // Closing reports failure until the picture was upright, and success from then on.
 TEST_F(Ultrasound, ClosingInEachPhase) {
+    DeviceRoom::Start<MinigameUltrasonic>(cat, DiseaseID::C_heartdisease, 2, TherapyID::ultrasonic, "ultrasound");
+    EXPECT_EQ(MinigameManager::activeGame->phase, MinigamePhase::waitForPlacement);
+    MinigameManager::OnBack();
+    Step();
+    EXPECT_FALSE(MinigameManager::activeGame);
+    EXPECT_EQ(patient->diseasePhase(), 2) << "closed while the probe came in";
+    Dismiss();
     for (const bool upright : {false, true}) {
         MinigameUltrasonic& game = Start(cat);
         const int phase = patient->diseasePhase();
