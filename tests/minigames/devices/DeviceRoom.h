@@ -100,8 +100,8 @@ protected:
         for (float t = 0; t < 5 && !UIRewards::isEmpty(); t += frameTime)
             Step();
         if (patient) {
-            if (Room* room = patient->currentRoom.Get())
-                room->RemoveAnimal();
+            if (Room* room = Room::selected.Get())
+                room->SetAnimal(nullptr, false);
             patient->GetObject().Destroy();
             patient = nullptr;
         }
