@@ -12,8 +12,12 @@
 #include "minigames/examination/MinigameExamination.h"
 #include "minigames/itemdrop/DockingMinigame.h"
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
+#include "minigames/spirometry/MinigameSpirometry.h"
 #include "minigames/stroke/MinigameStroke.h"
 #include "minigames/xray/MinigameXRay.h"
+#include "minigames/ultrasound/MinigameUltrasonic.h"
+#include "minigames/ultrasound/MinigameUltrasonicTarget.h"
+#include "minigames/weighing/MinigameWeigh.h"
 
 namespace vetora {
 
@@ -34,6 +38,10 @@ void RegisterMinigameComponents(ComponentRegistry& registry) {
     registry.Add<DockingMinigame>("DockingMinigame");
     registry.Add<MinigameCardio>("MinigameCardio");
     registry.Add<MinigameXRay>("MinigameXRay");
+    registry.Add<MinigameSpirometry>("MinigameSpirometry");
+    registry.Add<MinigameUltrasonic>("MinigameUltrasonic");
+    registry.Add<MinigameUltrasonicTarget>("MinigameUltrasonicTarget");
+    registry.Add<MinigameWeigh>("MinigameWeigh");
 }
 
 } // namespace vetora
