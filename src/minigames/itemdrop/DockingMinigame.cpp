@@ -44,10 +44,8 @@ void DockingMinigame::OnItem(const Item& item, Vec3 screenPoint) {
         animal->animalObjects->EnableAllColliders(false);
     if (!locaHint2.empty())
         MinigameUI::SetHintText(locaHint2);
-    if (animal && animal->animalObjects)
-        if (auto* target =
-                animal->animalObjects->GetObjectComponent<CameraTarget>(dockingPositionType, dockingPosition))
-            CamControl::SetMode(CamMode::fix, *target, CamControl::transitionStandardTime);
+    if (CameraTarget* target = DockingCamera())
+        CamControl::SetMode(CamMode::fix, *target, CamControl::transitionStandardTime);
     CamControl::onTransitionFinished.JoinOnce(this, &DockingMinigame::OnCamAtTarget);
     phase = MinigamePhase::waitForCam;
     Inventory::Cleanup();
@@ -58,6 +56,24 @@ void DockingMinigame::OnItem(const Item& item, Vec3 screenPoint) {
             Room::selected->OnItem(&item, screenPoint);
         RewardXP(item.xpBonus, Vec2(screenPoint));
     }
+}
+
+CameraTarget* DockingMinigame::DockingCamera() const {
+    const AnimalData* animal = Room::selectedAnimal();
+    if (!animal || !animal->animalObjects)
+        return nullptr;
+    const AnimalObjects& markers = *animal->animalObjects;
+    if (auto* own = markers.GetObjectComponent<CameraTarget>(dockingPositionType, dockingPosition))
+        return own;
+    // A marker on the body has no camera of its own; the close-up before its place looks at it.
+    return markers.GetObjectComponent<CameraTarget>(AnimalObjectType::dockingPoint, dockingPosition);
+}
+
+bool DockingMinigame::CloseIfUnplayable() {
+    if (!unplayable || phase == MinigamePhase::finished)
+        return false;
+    OnClose();
+    return true;
 }
 
 void DockingMinigame::OnCamAtTarget() {
@@ -138,6 +154,8 @@ void DockingMinigame::RewardCompletion(Vec3 worldPoint) const {
 }
 
 void DockingMinigame::OnFrame() {
+    if (CloseIfUnplayable())
+        return;
     if (animation && !animation->IsPlaying()) {
         if (phase == MinigamePhase::waitForPlacement) {
             SetPhase(MinigamePhase::waitForPlayer);

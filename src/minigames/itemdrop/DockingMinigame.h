@@ -12,6 +12,8 @@
 
 namespace vetora {
 
+class CameraTarget;
+
 /// What the docking minigames share: after the item has been accepted the camera moves close to a place on the
 /// patient's body, where the tool's props stand; placement, gesture and removal clips play there, the gesture's
 /// progress scrubs its clip and rises in pitched steps, and the step ends once the removal clip is over. Each game
@@ -63,6 +65,11 @@ public:
     /// The step's experience, from a point of the props on the screen.
     void RewardCompletion(Vec3 worldPoint) const;
     void DeInit(bool success) override;
+    /// The camera pose at the docking place: the marker's own, else the close-up camera of its body position.
+    CameraTarget* DockingCamera() const;
+    /// A set-up that lacks a prop or a marker: the game closes as not done in its first frame, before any gesture.
+    void CloseUnplayable() { unplayable = true; }
+    bool IsUnplayable() const { return unplayable; }
 
 protected:
     void OnFrame() override;
@@ -70,10 +77,14 @@ protected:
 
     /// False for a game that keeps the item from the room and pays its bonus itself.
     bool handItemToRoom = true;
+    /// Closes an unplayable game; true when it did. Games with a frame of their own call it first.
+    bool CloseIfUnplayable();
 
 private:
     const std::string* Clip(std::size_t index) const;
     void LeaveCamera();
+
+    bool unplayable = false;
 };
 
 } // namespace vetora
