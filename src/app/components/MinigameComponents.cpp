@@ -7,11 +7,17 @@
 #include "minigames/MinigameManager.h"
 #include "minigames/MinigameUI.h"
 #include "minigames/SimpleHelpScreen.h"
+#include "minigames/disinfection/DisinfectionPoint.h"
+#include "minigames/disinfection/DisinfectionSet.h"
+#include "minigames/disinfection/MinigameDisinfection.h"
 #include "minigames/examination/ExaminationScreen.h"
 #include "minigames/examination/MinigameExamination.h"
 #include "minigames/itemdrop/DockingMinigame.h"
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
+#include "minigames/rub/MinigameRub.h"
 #include "minigames/stroke/MinigameStroke.h"
+#include "minigames/wash/BubblePosition.h"
+#include "minigames/wash/MinigameWash.h"
 
 namespace vetora {
 
@@ -30,6 +36,12 @@ void RegisterMinigameComponents(ComponentRegistry& registry) {
     registry.Add<MinigameStroke>("MinigameStroke");
     registry.Add<MinigameSimpleItemDrop>("MinigameSimpleItemDrop");
     registry.Add<DockingMinigame>("DockingMinigame");
+    registry.Add<MinigameRub>("MinigameRub");
+    registry.Add<MinigameWash>("MinigameWash");
+    registry.Add<BubblePosition>("BubblePosition");
+    registry.Add<MinigameDisinfection>("MinigameDisinfection");
+    registry.Add<DisinfectionSet>("DisinfectionSet");
+    registry.Add<DisinfectionPoint>("DisinfectionPoint");
 }
 
 } // namespace vetora
