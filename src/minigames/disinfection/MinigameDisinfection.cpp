@@ -182,8 +182,7 @@ bool MinigameDisinfection::CheckPosition(Vec2 position) {
             phase = MinigamePhase::waitForRemoval;
             MinigameUI::HideHint();
         }
-        if (audioStep && stepSound && pointsPerStep > 0 && (count - left) % pointsPerStep == 1 &&
-            Options::playSounds) {
+        if (audioStep && stepSound && pointsPerStep > 0 && (count - left) % pointsPerStep == 1 && Options::playSounds) {
             audioStep->SetClip(stepSound);
             audioStep->SetLoop(false);
             audioStep->SetPitch(1 + pitchPerStep * static_cast<float>(lastStep));
@@ -198,9 +197,8 @@ bool MinigameDisinfection::CheckPosition(Vec2 position) {
 int MinigameDisinfection::SpotsLeft() const {
     if (!disinfectionSet)
         return 0;
-    return static_cast<int>(std::ranges::count_if(disinfectionSet->points, [](const Ref<DisinfectionPoint>& point) {
-        return point && !point->hit;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        disinfectionSet->points, [](const Ref<DisinfectionPoint>& point) { return point && !point->hit; }));
 }
 
 void MinigameDisinfection::SetHintText(int points, int left) const {

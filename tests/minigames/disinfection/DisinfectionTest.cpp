@@ -1,5 +1,4 @@
 #include "minigames/disinfection/MinigameDisinfection.h"
-
 #include "minigames/rub/TreatmentRoom.h"
 #include "support/LogCapture.h"
 
@@ -16,7 +15,8 @@ protected:
         return game;
     }
     static Vec2 SpotOf(const MinigameDisinfection& game, std::size_t index) {
-        return Vec2(CamControl::GetCamera().WorldToScreen(game.disinfectionSet->points.at(index)->GetObject().Position()));
+        return Vec2(
+            CamControl::GetCamera().WorldToScreen(game.disinfectionSet->points.at(index)->GetObject().Position()));
     }
     static std::size_t Points(const MinigameDisinfection& game) { return game.disinfectionSet->points.size(); }
 };

@@ -1,5 +1,4 @@
 #include "minigames/rub/MinigameRub.h"
-
 #include "minigames/rub/TreatmentRoom.h"
 #include "support/LogCapture.h"
 
@@ -13,7 +12,6 @@ Vec2 PlaneOf(const RubbingMinigame& game) {
     return Vec2(CamControl::GetCamera().WorldToScreen(game.curPlane->Position()));
 }
 
-
 // Every ointment on a small and a large patient: the drop takes the camera to the place, the tube puts its cream
 // there, one stroke of round and round rubs it in, and the ointment is used up only once the tube has gone.
 TEST_F(Rub, EveryOintmentIsRubbedInOnSmallAndLargePatients) {
@@ -26,9 +24,8 @@ TEST_F(Rub, EveryOintmentIsRubbedInOnSmallAndLargePatients) {
             MinigameRub& game = StartOn<MinigameRub>(therapy, kind);
             const int phase = patient->diseasePhase();
             const int before = Count(game.itemType);
-            EXPECT_EQ(game.dockingPoint->Parent(),
-                      patient->animalObjects->GetObjectComponent<Object>(AnimalObjectType::rubPosition,
-                                                                         game.itemTargets.front()));
+            EXPECT_EQ(game.dockingPoint->Parent(), patient->animalObjects->GetObjectComponent<Object>(
+                                                       AnimalObjectType::rubPosition, game.itemTargets.front()));
             DropItem(game, .6F);
             EXPECT_EQ(game.phase, MinigamePhase::waitForPlacement);
             Run(1.3F);

@@ -1,7 +1,6 @@
-#include "minigames/wash/MinigameWash.h"
-
 #include "core/patients/AnimalExtension.h"
 #include "minigames/rub/TreatmentRoom.h"
+#include "minigames/wash/MinigameWash.h"
 
 #include <algorithm>
 
