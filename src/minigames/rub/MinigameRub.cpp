@@ -3,7 +3,6 @@
 #include "core/patients/AnimalData.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
-#include "minigames/MinigameUI.h"
 #include "platform/camera/CamControl.h"
 #include "world/rooms/Room.h"
 
@@ -65,33 +64,9 @@ void MinigameRub::OnCamAtTarget() {
 
 void MinigameRub::SetPhase(MinigamePhase newPhase) {
     DockingMinigame::SetPhase(newPhase);
-    switch (newPhase) {
-    case MinigamePhase::waitForItem:
-        if (dockingPoint)
-            dockingPoint->SetActive(false);
-        break;
-    case MinigamePhase::waitForPlacement:
-        idleCounter = 0;
-        ShowHelp(false);
-        if (dockingPoint)
-            dockingPoint->SetActive(true);
-        break;
-    case MinigamePhase::waitForPlayer:
-        idleCounter = 3;
-        ShowHelp(true);
+    RubbingMinigame::SetPhase(newPhase);
+    if (newPhase == MinigamePhase::waitForPlayer)
         SetProgress(0);
-        break;
-    case MinigamePhase::waitForRemoval:
-        MinigameUI::HideHint();
-        if (curPlane)
-            RewardCompletion(curPlane->Position());
-        break;
-    case MinigamePhase::done:
-        OnFinish();
-        Log::Info("Minigame done!");
-        break;
-    default: break;
-    }
 }
 
 void MinigameRub::SetProgress(float progress) {
@@ -107,15 +82,7 @@ void MinigameRub::OnStroke(float progress, bool complete) {
 }
 
 void MinigameRub::OnFrame() {
-    if (CloseIfUnplayable())
-        return;
-    if (curAnimation && !curAnimation->IsPlaying()) {
-        if (phase == MinigamePhase::waitForRemoval)
-            SetPhase(MinigamePhase::done);
-        else if (phase == MinigamePhase::waitForPlacement)
-            SetPhase(MinigamePhase::waitForPlayer);
-    }
-    RubFrame();
+    RubFrame(curAnimation && curAnimation->IsPlaying());
 }
 
 } // namespace vetora

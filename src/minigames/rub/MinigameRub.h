@@ -14,7 +14,8 @@ public:
 
     void Init(TherapyID therapy, bool teleported) override;
     void OnCamAtTarget() override;
-    void SetPhase(MinigamePhase newPhase);
+    /// Plays the tube's clips as well.
+    void SetPhase(MinigamePhase newPhase) override;
     /// The gesture clip, the bar and the step sounds.
     void SetProgress(float progress);
 

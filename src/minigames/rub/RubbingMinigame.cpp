@@ -5,6 +5,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/Time.h"
+#include "minigames/MinigameUI.h"
 #include "platform/input/SceneInput.h"
 #include "platform/services/Options.h"
 #include "world/rooms/Room.h"
@@ -144,7 +145,45 @@ void RubbingMinigame::OnPointerUp(const PointerEvent& /*pointer*/, IClickable* /
     SetDrag(false);
 }
 
-void RubbingMinigame::RubFrame() {
+void RubbingMinigame::SetPhase(MinigamePhase newPhase) {
+    phase = newPhase;
+    switch (newPhase) {
+    case MinigamePhase::waitForItem:
+        if (dockingPoint)
+            dockingPoint->SetActive(false);
+        break;
+    case MinigamePhase::waitForPlacement:
+        idleCounter = 0;
+        ShowHelp(false);
+        if (dockingPoint)
+            dockingPoint->SetActive(true);
+        break;
+    case MinigamePhase::waitForPlayer:
+        idleCounter = 3;
+        ShowHelp(true);
+        break;
+    case MinigamePhase::waitForRemoval:
+        MinigameUI::HideHint();
+        if (curPlane)
+            RewardCompletion(curPlane->Position());
+        break;
+    case MinigamePhase::done:
+        OnFinish();
+        Log::Info("Minigame done!");
+        break;
+    default: break;
+    }
+}
+
+void RubbingMinigame::RubFrame(bool clipPlaying) {
+    if (CloseIfUnplayable())
+        return;
+    if (!clipPlaying) {
+        if (phase == MinigamePhase::waitForRemoval)
+            SetPhase(MinigamePhase::done);
+        else if (phase == MinigamePhase::waitForPlacement)
+            SetPhase(MinigamePhase::waitForPlayer);
+    }
     MinigameSimpleItemDrop::OnFrame();
     if (phase == MinigamePhase::waitForPlayer && idleCounter >= paticlesDelay && targetParticles &&
         targetParticles->IsEmitting())

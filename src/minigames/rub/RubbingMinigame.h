@@ -47,6 +47,9 @@ public:
     void OnItem(const Item& item, Vec3 screenPoint) override;
     /// The finger goes down or lifts: a new stroke begins from nothing.
     void SetDrag(bool drag);
+    /// What both games do on entering a phase: the props show with the placement, the help hand waits for the
+    /// rubbing, the step's experience flies from the plane at the removal, and the item is used up when it is done.
+    virtual void SetPhase(MinigamePhase newPhase);
     /// The loop that fades with the finger.
     AudioSource* Loop() const { return audioLoop.Get(); }
     /// The selected patient's certificate and class, as messages name them.
@@ -62,8 +65,8 @@ protected:
     virtual void OnStroke(float progress, bool complete) = 0;
     /// The finger went down or lifted.
     virtual void OnDragChanged() {}
-    /// The frame of both games, after they moved their phases on.
-    void RubFrame();
+    /// The frame of both games: placement and removal end once their clip no longer plays.
+    void RubFrame(bool clipPlaying);
     /// The compatibility group of the patient, or none.
     const CompabilityObjects* Group() const;
     void SetTool(std::string_view flag, bool on) const;

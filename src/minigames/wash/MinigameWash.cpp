@@ -3,7 +3,6 @@
 #include "core/patients/AnimalData.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
-#include "minigames/MinigameUI.h"
 #include "platform/camera/CamControl.h"
 #include "world/rooms/Room.h"
 
@@ -68,36 +67,15 @@ void MinigameWash::PlayFx(const Asset<vetora::Clip>& clip) const {
 }
 
 void MinigameWash::SetPhase(MinigamePhase newPhase) {
-    phase = newPhase;
+    RubbingMinigame::SetPhase(newPhase);
     switch (newPhase) {
-    case MinigamePhase::waitForItem:
-        if (dockingPoint)
-            dockingPoint->SetActive(false);
-        break;
-    case MinigamePhase::waitForPlacement:
-        idleCounter = 0;
-        ShowHelp(false);
-        if (dockingPoint)
-            dockingPoint->SetActive(true);
-        PlayFx(clipPlacement);
-        break;
-    case MinigamePhase::waitForPlayer:
-        idleCounter = 3;
-        ShowHelp(true);
-        SetProgress(0);
-        break;
+    case MinigamePhase::waitForPlacement: PlayFx(clipPlacement); break;
+    case MinigamePhase::waitForPlayer: SetProgress(0); break;
     case MinigamePhase::waitForRemoval:
-        MinigameUI::HideHint();
-        if (curPlane)
-            RewardCompletion(curPlane->Position());
         for (const Ref<BubblePosition>& bubble : curBubbles)
             if (bubble)
                 bubble->Remove();
         PlayFx(clipFinish);
-        break;
-    case MinigamePhase::done:
-        OnFinish();
-        Log::Info("Minigame done!");
         break;
     default: break;
     }
@@ -126,15 +104,7 @@ void MinigameWash::OnStroke(float progress, bool complete) {
 }
 
 void MinigameWash::OnFrame() {
-    if (CloseIfUnplayable())
-        return;
-    if (!FxPlaying()) {
-        if (phase == MinigamePhase::waitForRemoval)
-            SetPhase(MinigamePhase::done);
-        else if (phase == MinigamePhase::waitForPlacement)
-            SetPhase(MinigamePhase::waitForPlayer);
-    }
-    RubFrame();
+    RubFrame(FxPlaying());
 }
 
 } // namespace vetora

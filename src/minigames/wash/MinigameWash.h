@@ -31,7 +31,8 @@ public:
 
     void Init(TherapyID therapy, bool teleported) override;
     void OnCamAtTarget() override;
-    void SetPhase(MinigamePhase newPhase);
+    /// Plays the effects and lets the bubbles go as well.
+    void SetPhase(MinigamePhase newPhase) override;
     /// Bubbles up to the share, the bar and the step sounds.
     void SetProgress(float progress);
 
