@@ -21,12 +21,12 @@ protected:
     static std::size_t Points(const MinigameDisinfection& game) { return game.disinfectionSet->points.size(); }
 };
 
-// Each place on a small and a large patient: germs are dabbed in any order, by taps and by one sliding stroke; the
+// Each place on a patient of every class: germs are dabbed in any order, by taps and by one sliding stroke; the
 // last one lets the swab fly off, and its flight's end uses the spray and ends the step.
-TEST_F(Disinfection, EveryGermDabbedAwayEndsTheStepOnSmallAndLargePatients) {
+TEST_F(Disinfection, EveryGermDabbedAwayEndsTheStepOnAPatientOfEveryClass) {
     for (const TherapyID therapy :
          {TherapyID::disinfection_back, TherapyID::disinfection_fore, TherapyID::disinfection_hind})
-        for (const Kind& kind : {small, large}) {
+        for (const Kind& kind : everyClass) {
             SCOPED_TRACE(NameOf(therapy) + " on " + kind.look);
             MinigameDisinfection& game = StartOn<MinigameDisinfection>(therapy, kind);
             const int phase = patient->diseasePhase();

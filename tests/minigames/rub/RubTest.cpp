@@ -12,14 +12,14 @@ Vec2 PlaneOf(const RubbingMinigame& game) {
     return Vec2(CamControl::GetCamera().WorldToScreen(game.curPlane->Position()));
 }
 
-// Every ointment on a small and a large patient: the drop takes the camera to the place, the tube puts its cream
-// there, one stroke of round and round rubs it in, and the ointment is used up only once the tube has gone.
-TEST_F(Rub, EveryOintmentIsRubbedInOnSmallAndLargePatients) {
+// Every ointment on a patient of every class, small and large: the drop takes the camera to the place, the tube puts
+// its cream there, one stroke of round and round rubs it in, and the ointment is used up only once the tube has gone.
+TEST_F(Rub, EveryOintmentIsRubbedInOnAPatientOfEveryClass) {
     for (const TherapyID therapy :
          {TherapyID::ointment_back, TherapyID::ointment_fore, TherapyID::ointment_hind, TherapyID::ointment_cool_back,
           TherapyID::ointment_cool_fore, TherapyID::ointment_cool_hind, TherapyID::ointment_pain_back,
           TherapyID::ointment_pain_fore, TherapyID::ointment_pain_hind})
-        for (const Kind& kind : {small, large}) {
+        for (const Kind& kind : everyClass) {
             SCOPED_TRACE(NameOf(therapy) + " on " + kind.look);
             MinigameRub& game = StartOn<MinigameRub>(therapy, kind);
             const int phase = patient->diseasePhase();

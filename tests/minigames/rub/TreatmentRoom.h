@@ -10,6 +10,7 @@
 #include "ui/itembar/IInventoryFrame.h"
 #include "ui/itembar/Slot.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace vetora {
@@ -44,6 +45,15 @@ protected:
     };
     static constexpr Kind small{"cat", AnimalCertificate::cat, AnimalClass::small_cat};
     static constexpr Kind large{"bear_polar", AnimalCertificate::bear, AnimalClass::large_bear};
+    /// One species of every class.
+    static constexpr std::array<Kind, 6> everyClass{
+        small,
+        large,
+        Kind{"labrador", AnimalCertificate::labrador, AnimalClass::large_dog},
+        Kind{"raccoon", AnimalCertificate::raccoon, AnimalClass::small_bear},
+        Kind{"horse", AnimalCertificate::horse, AnimalClass::small_horse},
+        Kind{"katta", AnimalCertificate::katta, AnimalClass::small_monkey},
+    };
 
     /// A patient of that kind in the phase of a disease whose next step is the therapy; `advances` tells whether
     /// some disease needs it.

@@ -30,10 +30,10 @@ protected:
     }
 };
 
-// On a small and a large patient: the bottle squirts, one long scrub raises the foam bubble by bubble from the first
+// On a patient of every class: the bottle squirts, one long scrub raises the foam bubble by bubble from the first
 // name on, the fleas go in the frame that completes it, the bubbles pop, the shower rinses, and the shampoo is used up.
 TEST_F(Wash, OneLongScrubFoamsWashesTheFleasOutAndUsesTheShampoo) {
-    for (const Kind& kind : {small, large}) {
+    for (const Kind& kind : everyClass) {
         SCOPED_TRACE(kind.look);
         MinigameWash& game = StartOn<MinigameWash>(TherapyID::wash, kind);
         const int phase = patient->diseasePhase();
