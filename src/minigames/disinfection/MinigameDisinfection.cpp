@@ -5,9 +5,9 @@
 #include "engine/input/PointerEvent.h"
 #include "minigames/MinigameManager.h"
 #include "minigames/MinigameUI.h"
+#include "minigames/rub/FingerEvents.h"
 #include "minigames/rub/RubbingMinigame.h"
 #include "platform/camera/CamControl.h"
-#include "platform/input/SceneInput.h"
 #include "platform/services/Options.h"
 #include "world/rooms/Room.h"
 
@@ -27,18 +27,13 @@ std::string PatientNames() {
 
 void MinigameDisinfection::OnCreated() {
     Log::Info("Start MinigameDisinfection");
-    SceneInput::onPointerDown.Join(this, &MinigameDisinfection::OnPointerDown);
-    SceneInput::onDragBegin.Join(this, &MinigameDisinfection::OnDrag);
-    SceneInput::onDrag.Join(this, &MinigameDisinfection::OnDrag);
-    SceneInput::onPointerUp.Join(this, &MinigameDisinfection::OnPointerUp);
+    FingerEvents<MinigameDisinfection>::Join(this, &MinigameDisinfection::OnPointerDown, &MinigameDisinfection::OnDrag,
+                                             &MinigameDisinfection::OnPointerUp);
     DockingMinigame::OnCreated();
 }
 
 void MinigameDisinfection::OnDestroyed() {
-    SceneInput::onPointerDown.LeaveAll(this);
-    SceneInput::onDragBegin.LeaveAll(this);
-    SceneInput::onDrag.LeaveAll(this);
-    SceneInput::onPointerUp.LeaveAll(this);
+    FingerEvents<MinigameDisinfection>::Leave(this);
     DockingMinigame::OnDestroyed();
 }
 

@@ -24,9 +24,14 @@ void DockingMinigame::Init(TherapyID therapyID, bool teleported) {
         if (best >= 0)
             dockingPoint = compabilityObjects[best].GetObject(0);
     }
-    if (dockingPoint && animal && animal->animalObjects)
-        if (auto* marker = animal->animalObjects->GetObjectComponent<Object>(dockingPositionType, dockingPosition))
+    if (dockingPoint && animal && animal->animalObjects) {
+        const AnimalObjects& markers = *animal->animalObjects;
+        if (auto* marker = markers.GetObjectComponent<Object>(dockingPositionType, dockingPosition))
             Instantiater::SetAsParentAndReset(*dockingPoint, marker);
+        // The lookup has said that the place is missing; the props would stand at another.
+        if (!markers.Objects().at(IndexOf(dockingPositionType)).at(IndexOf(dockingPosition)))
+            CloseUnplayable();
+    }
     if (dockingPoint)
         delayedDestructable = dockingPoint;
     if (!animation && dockingPoint)

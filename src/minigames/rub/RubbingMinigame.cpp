@@ -6,7 +6,7 @@
 #include "engine/runtime/Screen.h"
 #include "engine/scene/Time.h"
 #include "minigames/MinigameUI.h"
-#include "platform/input/SceneInput.h"
+#include "minigames/rub/FingerEvents.h"
 #include "platform/services/Options.h"
 #include "world/rooms/Room.h"
 
@@ -24,18 +24,13 @@ void RubbingMinigame::OnCreated() {
     if (audioStep)
         audioStep->SetPitch(1);
     lastStep = 0;
-    SceneInput::onPointerDown.Join(this, &RubbingMinigame::OnPointerDown);
-    SceneInput::onDragBegin.Join(this, &RubbingMinigame::OnDrag);
-    SceneInput::onDrag.Join(this, &RubbingMinigame::OnDrag);
-    SceneInput::onPointerUp.Join(this, &RubbingMinigame::OnPointerUp);
+    FingerEvents<RubbingMinigame>::Join(this, &RubbingMinigame::OnPointerDown, &RubbingMinigame::OnDrag,
+                                        &RubbingMinigame::OnPointerUp);
     DockingMinigame::OnCreated();
 }
 
 void RubbingMinigame::OnDestroyed() {
-    SceneInput::onPointerDown.LeaveAll(this);
-    SceneInput::onDragBegin.LeaveAll(this);
-    SceneInput::onDrag.LeaveAll(this);
-    SceneInput::onPointerUp.LeaveAll(this);
+    FingerEvents<RubbingMinigame>::Leave(this);
     DockingMinigame::OnDestroyed();
 }
 

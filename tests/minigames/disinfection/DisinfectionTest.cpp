@@ -57,8 +57,7 @@ TEST_F(Disinfection, EveryGermDabbedAwayEndsTheStepOnAPatientOfEveryClass) {
             EXPECT_EQ(Count(ItemType::germicide), before - 1);
             EXPECT_EQ(patient->diseasePhase(), phase + 1);
             Run(1);
-            patient->GetObject().Destroy();
-            Step();
+            SendHome();
         }
 }
 
@@ -116,8 +115,7 @@ TEST_F(Disinfection, ClosingBeforeTheLastGermFailsAndAfterItSucceeds) {
         EXPECT_FALSE(MinigameManager::activeGame);
         EXPECT_EQ(patient->diseasePhase(), phase + (last ? 1 : 0));
         EXPECT_EQ(Count(ItemType::germicide), before);
-        patient->GetObject().Destroy();
-        Step();
+        SendHome();
     }
     StartOn<MinigameDisinfection>(TherapyID::disinfection_back, small);
     finger.Drag(SlotOf(Inventory::GetStandard(ItemType::germicide)), Spot(AnimalObjectPosition::back), 12);

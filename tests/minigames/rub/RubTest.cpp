@@ -23,7 +23,8 @@ TEST_F(Rub, EveryOintmentIsRubbedInOnAPatientOfEveryClass) {
             SCOPED_TRACE(NameOf(therapy) + " on " + kind.look);
             MinigameRub& game = StartOn<MinigameRub>(therapy, kind);
             const int phase = patient->diseasePhase();
-            const int before = Count(game.itemType);
+            const ItemType item = game.itemType;
+            const int before = Count(item);
             EXPECT_EQ(game.dockingPoint->Parent(), patient->animalObjects->GetObjectComponent<Object>(
                                                        AnimalObjectType::rubPosition, game.itemTargets.front()));
             DropItem(game, .6F);
@@ -31,26 +32,26 @@ TEST_F(Rub, EveryOintmentIsRubbedInOnAPatientOfEveryClass) {
             Run(1.3F);
             ASSERT_EQ(game.phase, MinigamePhase::waitForPlayer);
             EXPECT_TRUE(game.dockingPoint->IsActive());
-            EXPECT_EQ(Count(game.itemType), before);
+            EXPECT_EQ(Count(item), before);
 
             Circle(PlaneOf(game), 70, 5, 150);
             EXPECT_EQ(game.phase, MinigamePhase::waitForRemoval);
-            EXPECT_EQ(Count(game.itemType), before) << "used up when the tube has gone";
+            EXPECT_EQ(Count(item), before) << "used up when the tube has gone";
             finger.Lift();
             RunUntilOver(4);
             EXPECT_FALSE(MinigameManager::activeGame);
-            EXPECT_EQ(Count(game.itemType), before - 1);
+            EXPECT_EQ(Count(item), before - 1);
             EXPECT_EQ(patient->diseasePhase(), phase + (advances ? 1 : 0));
             Run(1);
-            patient->GetObject().Destroy();
-            Step();
+            SendHome();
         }
 }
 
 // Short strokes do not add up, a tap counts nothing, and a stroke beside the plane adds neither time nor distance.
 TEST_F(Rub, ShortStrokesTapsAndRubbingBesideThePlaneDoNotComplete) {
     MinigameRub& game = StartOn<MinigameRub>(TherapyID::ointment_back, small);
-    const int before = Count(game.itemType);
+    const ItemType item = game.itemType;
+    const int before = Count(item);
     DropItem(game);
     Run(1.3F);
     for (int stroke = 0; stroke < 4; ++stroke) {
@@ -67,7 +68,7 @@ TEST_F(Rub, ShortStrokesTapsAndRubbingBesideThePlaneDoNotComplete) {
     finger.Lift();
     Run(2);
     EXPECT_EQ(game.phase, MinigamePhase::waitForPlayer);
-    EXPECT_EQ(Count(game.itemType), before);
+    EXPECT_EQ(Count(item), before);
     MinigameManager::OnBack();
     Run(1);
 }
@@ -110,7 +111,8 @@ TEST_F(Rub, ClosingInEachPhaseReportsAsFarAsItGotAndUsesTheItemOnlyWhenDone) {
         SCOPED_TRACE(NameOf(close.phase));
         MinigameRub& game = StartOn<MinigameRub>(TherapyID::ointment_back, small);
         const int phase = patient->diseasePhase();
-        const int before = Count(game.itemType);
+        const ItemType item = game.itemType;
+        const int before = Count(item);
         if (close.phase != MinigamePhase::waitForItem)
             DropItem(game, close.phase == MinigamePhase::waitForCam ? 0 : .6F);
         if (close.phase >= MinigamePhase::waitForPlayer)
@@ -129,9 +131,8 @@ TEST_F(Rub, ClosingInEachPhaseReportsAsFarAsItGotAndUsesTheItemOnlyWhenDone) {
         Run(1.5F);
         EXPECT_FALSE(MinigameManager::activeGame);
         EXPECT_EQ(patient->diseasePhase(), phase + (close.achieved ? 1 : 0));
-        EXPECT_EQ(Count(game.itemType), before - (close.phase == MinigamePhase::done ? 1 : 0));
-        patient->GetObject().Destroy();
-        Step();
+        EXPECT_EQ(Count(item), before - (close.phase == MinigamePhase::done ? 1 : 0));
+        SendHome();
     }
 }
 
@@ -154,6 +155,25 @@ TEST_F(Rub, PropsWithoutAPlaneCloseTheGameAsNotDone) {
     EXPECT_FALSE(MinigameManager::activeGame);
     EXPECT_EQ(patient->diseasePhase(), phase);
     EXPECT_FALSE(CamControl::onTransitionFinished.HasListeners());
+}
+
+// A place for which the patient has no marker is logged, and the game closes before its props stand somewhere else.
+TEST_F(Rub, APlaceWithoutItsMarkerClosesTheGameAsNotDone) {
+    const LogCapture log;
+    patient = &AdmitFor(TherapyID::ointment_back, large);
+    const int phase = patient->diseasePhase();
+    Object& made = Build(R"(
+        import minigames/rub/kit
+        rubGame ointment_back ointment heal HINT_OINTMENT_BACK head
+    )");
+    auto& game = made.Require<MinigameRub>();
+    MinigameManager::activeGame = &game;
+    game.Init(TherapyID::ointment_back, false);
+    Step(2);
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre("AnimalObjects.GetComponent - position head of type rubPosition not set!"));
+    EXPECT_FALSE(MinigameManager::activeGame);
+    EXPECT_EQ(patient->diseasePhase(), phase);
 }
 
 } // namespace

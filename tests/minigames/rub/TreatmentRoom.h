@@ -140,6 +140,15 @@ protected:
             Step();
     }
 
+    /// Takes the patient out of its room and away, so that the next one can come in.
+    void SendHome() {
+        if (Room* room = patient->currentRoom.Get())
+            room->SetAnimal(nullptr, false);
+        patient->GetObject().Destroy();
+        patient = nullptr;
+        Step();
+    }
+
     AnimalData* patient = nullptr;
     bool advances = false;
 };

@@ -69,8 +69,7 @@ TEST_F(Wash, OneLongScrubFoamsWashesTheFleasOutAndUsesTheShampoo) {
         EXPECT_EQ(Count(ItemType::shampoo), before - 1);
         EXPECT_EQ(patient->diseasePhase(), phase + 1);
         Run(1);
-        patient->GetObject().Destroy();
-        Step();
+        SendHome();
     }
 }
 
