@@ -44,10 +44,11 @@ void DockingMinigame::OnItem(const Item& item, Vec3 screenPoint) {
         animal->animalObjects->EnableAllColliders(false);
     if (!locaHint2.empty())
         MinigameUI::SetHintText(locaHint2);
-    if (animal && animal->animalObjects)
-        if (auto* target =
-                animal->animalObjects->GetObjectComponent<CameraTarget>(dockingPositionType, dockingPosition))
-            CamControl::SetMode(CamMode::fix, *target, CamControl::transitionStandardTime);
+    CameraTarget* target = DockingCamera();
+    if (target)
+        CamControl::SetMode(CamMode::fix, *target, CamControl::transitionStandardTime);
+    else
+        CloseUnfinished();
     CamControl::onTransitionFinished.JoinOnce(this, &DockingMinigame::OnCamAtTarget);
     phase = MinigamePhase::waitForCam;
     Inventory::Cleanup();
@@ -58,6 +59,18 @@ void DockingMinigame::OnItem(const Item& item, Vec3 screenPoint) {
             Room::selected->OnItem(&item, screenPoint);
         RewardXP(item.xpBonus, Vec2(screenPoint));
     }
+}
+
+CameraTarget* DockingMinigame::DockingCamera() const {
+    AnimalData* animal = patient();
+    if (!animal || !animal->animalObjects)
+        return nullptr;
+    const AnimalObjects& markers = *animal->animalObjects;
+    if (auto* marker = markers.GetObjectComponent<Object>(dockingPositionType, dockingPosition))
+        if (auto* own = marker->Get<CameraTarget>())
+            return own;
+    // A marker on the skin has no camera of its own; the close-up of its place looks at it.
+    return markers.GetObjectComponent<CameraTarget>(AnimalObjectType::dockingPoint, dockingPosition);
 }
 
 void DockingMinigame::OnCamAtTarget() {
@@ -138,6 +151,11 @@ void DockingMinigame::RewardCompletion(Vec3 worldPoint) const {
 }
 
 void DockingMinigame::OnFrame() {
+    if (unplayable && phase != MinigamePhase::finished) {
+        unplayable = false;
+        OnClose();
+        return;
+    }
     if (animation && !animation->IsPlaying()) {
         if (phase == MinigamePhase::waitForPlacement) {
             SetPhase(MinigamePhase::waitForPlayer);
