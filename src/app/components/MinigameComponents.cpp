@@ -7,11 +7,14 @@
 #include "minigames/MinigameManager.h"
 #include "minigames/MinigameUI.h"
 #include "minigames/SimpleHelpScreen.h"
+#include "minigames/bandage/MinigameBandage.h"
 #include "minigames/examination/ExaminationScreen.h"
 #include "minigames/examination/MinigameExamination.h"
 #include "minigames/itemdrop/DockingMinigame.h"
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
+#include "minigames/pick/MinigamePick.h"
 #include "minigames/stroke/MinigameStroke.h"
+#include "minigames/suture/MinigameSuturation.h"
 
 namespace vetora {
 
@@ -30,6 +33,9 @@ void RegisterMinigameComponents(ComponentRegistry& registry) {
     registry.Add<MinigameStroke>("MinigameStroke");
     registry.Add<MinigameSimpleItemDrop>("MinigameSimpleItemDrop");
     registry.Add<DockingMinigame>("DockingMinigame");
+    registry.Add<MinigameBandage>("MinigameBandage");
+    registry.Add<MinigamePick>("MinigamePick");
+    registry.Add<MinigameSuturation>("MinigameSuturation");
 }
 
 } // namespace vetora
