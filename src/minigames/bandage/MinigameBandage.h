@@ -40,7 +40,6 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
 
-
     void OnPointerDown(const PointerEvent& pointer, IClickable* clickable);
     void OnDrag(const PointerEvent& pointer, IClickable* clickable);
     void OnDragEnd(const PointerEvent& pointer, IClickable* clickable);

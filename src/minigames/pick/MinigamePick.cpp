@@ -32,7 +32,7 @@ void MinigamePick::OnDestroyed() {
 }
 
 void MinigamePick::CheckContent() const {
-    if (!dockingPoint || !animation || !colStart || !colLine || !colTarget)
+    if (!dockingPoint || (!animation && !dockingPoint->Get<ClipPlayer>()) || !colStart || !colLine || !colTarget)
         throw std::runtime_error("a pick needs its docking point, clip player and start, line and target colliders");
 }
 
