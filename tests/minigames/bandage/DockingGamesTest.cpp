@@ -110,6 +110,15 @@ protected:
         EXPECT_FALSE(MinigameManager::activeGame);
     }
 
+    /// Sends the patient away, out of whichever room holds it now.
+    void Dismiss() {
+        for (DecoContainer* container : Facility::GetAllDecoContainer())
+            if (container->animal == patient)
+                container->RemoveAnimal();
+        patient->GetObject().Destroy();
+        Step();
+    }
+
     AnimalData* patient = nullptr;
 };
 
@@ -137,8 +146,7 @@ TEST_F(DockingGames, ThreeTurnsTheSetWayWindTheBandageOnSmallAndLargePatientsAnd
         EXPECT_EQ(Count(ItemVariation::bandage_std), 2) << who.look;
         Finish();
         EXPECT_EQ(patient->saveData().diseasePhase, 3) << who.look;
-        patient->GetObject().Destroy();
-        Step();
+        Dismiss();
     }
 }
 
@@ -189,8 +197,7 @@ TEST_F(DockingGames, APullAlongThePathToTheStarTakesTheTickOutAndAJumpBesideItLo
         EXPECT_EQ(Count(ItemVariation::tweezers_std), 1) << who.look;
         Finish();
         EXPECT_EQ(patient->saveData().diseasePhase, 2) << who.look;
-        patient->GetObject().Destroy();
-        Step();
+        Dismiss();
     }
 }
 
@@ -229,8 +236,7 @@ TEST_F(DockingGames, ThreeChangesOfSideInOneStrokeCloseTheCutAndLiftingEarlierUn
         EXPECT_EQ(Count(ItemVariation::thread_std), 1) << who.look;
         Finish();
         EXPECT_EQ(patient->saveData().diseasePhase, 3) << who.look;
-        patient->GetObject().Destroy();
-        Step();
+        Dismiss();
     }
 }
 
@@ -263,8 +269,7 @@ TEST_F(DockingGames, ClosingInEachPhaseLeavesNothingBehindAndUsesNothing) {
         Finish();
         EXPECT_EQ(Count(ItemVariation::bandage_std), 3) << NameOf(close.phase);
         EXPECT_EQ(patient->saveData().diseasePhase, close.advances ? 3 : 2) << NameOf(close.phase);
-        patient->GetObject().Destroy();
-        Step();
+        Dismiss();
     }
 }
 
@@ -283,6 +288,55 @@ TEST_F(DockingGames, ABandageWithoutItsSphereSaysSoAndClosesUndone) {
     Run(1);
     EXPECT_FALSE(MinigameManager::activeGame);
     EXPECT_EQ(patient->saveData().diseasePhase, 2);
+}
+
+// Each step of the three kinds has its template, which plays it, and every look of patient carries the marker that the
+// props dock to and the close-up that looks at it; the bake checks the props themselves.
+TEST_F(DockingGames, EveryStepOfTheKindsHasItsTemplateAndEveryLookTheMarkersItDocksTo) {
+    struct Kind {
+        TherapyID therapy;
+        MinigameScreenID screen;
+    };
+    const std::vector<Kind> kinds{
+        {TherapyID::bandage_fore, MinigameScreenID::bandage},
+        {TherapyID::bandage_hind, MinigameScreenID::bandage},
+        {TherapyID::removeBandage_fore, MinigameScreenID::bandage},
+        {TherapyID::removeBandage_hind, MinigameScreenID::bandage},
+        {TherapyID::pickTick_back, MinigameScreenID::pick},
+        {TherapyID::pickThorn_fore, MinigameScreenID::pick},
+        {TherapyID::pickThorn_hind, MinigameScreenID::pick},
+        {TherapyID::pickSting_back, MinigameScreenID::pick},
+        {TherapyID::suturation_fore, MinigameScreenID::suturation},
+        {TherapyID::suturation_hind, MinigameScreenID::suturation},
+    };
+    std::vector<std::pair<AnimalObjectType, AnimalObjectPosition>> docks;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(NameOf(kind.therapy));
+        Object& made =
+            Instantiater::Instantiate(*resources.Load<Template>("minigames/" + NameOf(kind.therapy)), nullptr, false);
+        const auto* game = made.Get<DockingMinigame>();
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->therapy, kind.therapy);
+        EXPECT_EQ(game->screenID, kind.screen);
+        EXPECT_FALSE(game->locaHint.empty());
+        EXPECT_NE(game->itemType, ItemType::none);
+        docks.emplace_back(game->dockingPositionType, game->dockingPosition);
+        made.Destroy();
+    }
+    for (const std::string& look : resources.List("animals/patients", Template::assetKind)) {
+        SCOPED_TRACE(look);
+        Object& made = resources.Load<Template>(look)->Instantiate();
+        Step();
+        const AnimalObjects& markers = made.Require<AnimalObjects>();
+        for (const auto& [type, position] : docks) {
+            const auto& marker = markers.Objects()[IndexOf(type)][IndexOf(position)];
+            EXPECT_TRUE(marker) << NameOf(type) << " " << NameOf(position);
+            EXPECT_TRUE(markers.Objects()[IndexOf(AnimalObjectType::dockingPoint)][IndexOf(position)])
+                << NameOf(position);
+        }
+        made.Destroy();
+        Step();
+    }
 }
 
 } // namespace
