@@ -24,9 +24,12 @@ void DockingMinigame::Init(TherapyID therapyID, bool teleported) {
         if (best >= 0)
             dockingPoint = compabilityObjects[best].GetObject(0);
     }
-    if (dockingPoint && animal && animal->animalObjects)
+    if (dockingPoint && animal && animal->animalObjects) {
         if (auto* marker = animal->animalObjects->GetObjectComponent<Object>(dockingPositionType, dockingPosition))
             Instantiater::SetAsParentAndReset(*dockingPoint, marker);
+        else
+            CloseUnfinished();
+    }
     if (dockingPoint)
         delayedDestructable = dockingPoint;
     if (!animation && dockingPoint)

@@ -43,8 +43,10 @@ void MinigameSuturation::CheckContent() const {
 }
 
 void MinigameSuturation::Init(TherapyID therapyID, bool teleported) {
-    if (stitchMaterials.size() <= 3)
+    if (stitchMaterials.size() <= 3) {
         Log::Error("MinigameSuturation.Init - not 4 stitch materials!");
+        CloseUnfinished();
+    }
     if (!dockingPoint || !colLeft || !colRight) {
         Log::Error("MinigameSuturation.Init: the needle's props are missing");
         CloseUnfinished();

@@ -275,21 +275,31 @@ TEST_F(DockingGames, ClosingInEachPhaseLeavesNothingBehindAndUsesNothing) {
     }
 }
 
-TEST_F(DockingGames, ABandageWithoutItsSphereSaysSoAndClosesUndone) {
-    Admit(cat, DiseaseID::H_wound_fore, 2);
-    Object& made = Instantiater::Instantiate(*resources.Load<Template>("minigames/bandage_fore"), nullptr, true);
-    auto& game = made.Require<MinigameBandage>();
-    game.compabilityObjects.front().objects.resize(1);
-    MinigameManager::activeGame = &game;
-    const LogCapture log;
-    game.Init(TherapyID::bandage_fore, false);
-    ASSERT_EQ(log.errors.size(), 1U);
-    EXPECT_EQ(log.errors.front(),
-              "MinigameBandage.Init: no sphere found for " + NameOf(patient->certificate) + " small_cat");
-    Step();
-    Run(1);
-    EXPECT_FALSE(MinigameManager::activeGame);
-    EXPECT_EQ(patient->saveData().diseasePhase, 2);
+// A template that lacks a prop says so as the game starts, and the game closes undone on its next frame.
+TEST_F(DockingGames, AGameWithoutItsPropsSaysSoAndClosesUndone) {
+    for (const bool bandage : {true, false}) {
+        Admit(cat, DiseaseID::H_laceration_fore, bandage ? 3 : 2);
+        const TherapyID step = bandage ? TherapyID::bandage_fore : TherapyID::suturation_fore;
+        Object& made = Instantiater::Instantiate(*resources.Load<Template>("minigames/" + NameOf(step)), nullptr, true);
+        if (auto* winding = made.Get<MinigameBandage>())
+            winding->compabilityObjects.front().objects.resize(1);
+        if (auto* stitching = made.Get<MinigameSuturation>())
+            stitching->stitchMaterials.pop_back();
+        auto& game = made.Require<DockingMinigame>();
+        MinigameManager::activeGame = &game;
+        {
+            const LogCapture log;
+            game.Init(step, false);
+            ASSERT_EQ(log.errors.size(), 1U);
+            EXPECT_EQ(log.errors.front(), bandage ? "MinigameBandage.Init: no sphere found for " +
+                                                        NameOf(patient->certificate) + " small_cat"
+                                                  : "MinigameSuturation.Init - not 4 stitch materials!");
+        }
+        Run(1);
+        EXPECT_FALSE(MinigameManager::activeGame) << NameOf(step);
+        EXPECT_EQ(patient->saveData().diseasePhase, bandage ? 3 : 2) << NameOf(step);
+        Dismiss();
+    }
 }
 
 // Each step of the three kinds has its template, which plays it, and every look of patient carries the marker that the
