@@ -7,6 +7,7 @@
 #include "minigames/MinigameManager.h"
 #include "minigames/MinigameUI.h"
 #include "minigames/SimpleHelpScreen.h"
+#include "minigames/bandage/MinigameBandage.h"
 #include "minigames/disinfection/DisinfectionPoint.h"
 #include "minigames/disinfection/DisinfectionSet.h"
 #include "minigames/disinfection/MinigameDisinfection.h"
@@ -14,8 +15,10 @@
 #include "minigames/examination/MinigameExamination.h"
 #include "minigames/itemdrop/DockingMinigame.h"
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
+#include "minigames/pick/MinigamePick.h"
 #include "minigames/rub/MinigameRub.h"
 #include "minigames/stroke/MinigameStroke.h"
+#include "minigames/suture/MinigameSuturation.h"
 #include "minigames/wash/BubblePosition.h"
 #include "minigames/wash/MinigameWash.h"
 
@@ -42,6 +45,9 @@ void RegisterMinigameComponents(ComponentRegistry& registry) {
     registry.Add<MinigameDisinfection>("MinigameDisinfection");
     registry.Add<DisinfectionSet>("DisinfectionSet");
     registry.Add<DisinfectionPoint>("DisinfectionPoint");
+    registry.Add<MinigameBandage>("MinigameBandage");
+    registry.Add<MinigamePick>("MinigamePick");
+    registry.Add<MinigameSuturation>("MinigameSuturation");
 }
 
 } // namespace vetora

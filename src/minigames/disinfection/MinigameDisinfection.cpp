@@ -64,18 +64,18 @@ void MinigameDisinfection::Init(TherapyID therapyID, bool teleported) {
         animal ? CompabilityObjects::GetBestIndex(animal->certificate, animal->family(), compabilityObjects) : -1;
     if (best < 0) {
         Log::Error("MinigameDisinfection.Init: no dockingPoint found for {}", PatientNames());
-        CloseUnplayable();
+        CloseUnfinished();
     } else {
         Object* first = compabilityObjects[static_cast<std::size_t>(best)].GetObject(0);
         disinfectionSet = first ? first->Get<DisinfectionSet>() : nullptr;
         const std::string name = first ? first->Name() : std::string();
         if (!disinfectionSet || !disinfectionSet->plane) {
             Log::Error("MinigameDisinfection.Init: no plane found in {}", name);
-            CloseUnplayable();
+            CloseUnfinished();
         }
         if (!disinfectionSet || disinfectionSet->points.empty()) {
             Log::Error("MinigameDisinfection.Init: no points found in {}", name);
-            CloseUnplayable();
+            CloseUnfinished();
         }
     }
     if (disinfectionSet)
@@ -86,7 +86,7 @@ void MinigameDisinfection::Init(TherapyID therapyID, bool teleported) {
     DockingMinigame::Init(therapyID, teleported);
     if (!IsUnplayable() && !DockingCamera()) {
         Log::Error("MinigameDisinfection.Init: no camera at the docking place for {}", PatientNames());
-        CloseUnplayable();
+        CloseUnfinished();
     }
     idleCounter = 3;
     SetDrag(false);

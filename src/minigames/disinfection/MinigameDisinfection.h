@@ -35,7 +35,7 @@ public:
     int SpotsLeft() const;
     void SetHintText(int points, int left) const;
     void SetDrag(bool drag);
-    void SetPhase(MinigamePhase newPhase);
+    void SetPhase(MinigamePhase newPhase) override;
 
 protected:
     void OnCreated() override;

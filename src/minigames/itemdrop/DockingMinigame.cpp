@@ -30,7 +30,7 @@ void DockingMinigame::Init(TherapyID therapyID, bool teleported) {
             Instantiater::SetAsParentAndReset(*dockingPoint, marker);
         // The lookup has said that the place is missing; the props would stand at another.
         if (!markers.Objects().at(IndexOf(dockingPositionType)).at(IndexOf(dockingPosition)))
-            CloseUnplayable();
+            CloseUnfinished();
     }
     if (dockingPoint)
         delayedDestructable = dockingPoint;
@@ -49,8 +49,11 @@ void DockingMinigame::OnItem(const Item& item, Vec3 screenPoint) {
         animal->animalObjects->EnableAllColliders(false);
     if (!locaHint2.empty())
         MinigameUI::SetHintText(locaHint2);
-    if (CameraTarget* target = DockingCamera())
+    CameraTarget* target = DockingCamera();
+    if (target)
         CamControl::SetMode(CamMode::fix, *target, CamControl::transitionStandardTime);
+    else
+        CloseUnfinished();
     CamControl::onTransitionFinished.JoinOnce(this, &DockingMinigame::OnCamAtTarget);
     phase = MinigamePhase::waitForCam;
     Inventory::Cleanup();
@@ -64,19 +67,21 @@ void DockingMinigame::OnItem(const Item& item, Vec3 screenPoint) {
 }
 
 CameraTarget* DockingMinigame::DockingCamera() const {
-    const AnimalData* animal = Room::selectedAnimal();
+    AnimalData* animal = patient();
     if (!animal || !animal->animalObjects)
         return nullptr;
     const AnimalObjects& markers = *animal->animalObjects;
-    if (auto* own = markers.GetObjectComponent<CameraTarget>(dockingPositionType, dockingPosition))
-        return own;
-    // A marker on the body has no camera of its own; the close-up before its place looks at it.
+    if (auto* marker = markers.GetObjectComponent<Object>(dockingPositionType, dockingPosition))
+        if (auto* own = marker->Get<CameraTarget>())
+            return own;
+    // A marker on the skin has no camera of its own; the close-up of its place looks at it.
     return markers.GetObjectComponent<CameraTarget>(AnimalObjectType::dockingPoint, dockingPosition);
 }
 
 bool DockingMinigame::CloseIfUnplayable() {
     if (!unplayable || phase == MinigamePhase::finished)
         return false;
+    unplayable = false;
     OnClose();
     return true;
 }

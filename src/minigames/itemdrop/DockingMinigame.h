@@ -59,17 +59,12 @@ public:
 
     /// Enters a phase with its clip: placement and removal play, the gesture waits for progress, waiting for the item
     /// hides the props.
-    void SetPhase(MinigamePhase newPhase);
+    virtual void SetPhase(MinigamePhase newPhase);
     /// Scrubs the gesture clip, shows the share on the hint bar and sounds the next step once it is reached.
     void ShowProgress(float progress);
     /// The step's experience, from a point of the props on the screen.
     void RewardCompletion(Vec3 worldPoint) const;
     void DeInit(bool success) override;
-    /// The camera pose at the docking place: the marker's own, else the close-up camera of its body position.
-    CameraTarget* DockingCamera() const;
-    /// A set-up that lacks a prop or a marker: the game closes as not done in its first frame, before any gesture.
-    void CloseUnplayable() { unplayable = true; }
-    bool IsUnplayable() const { return unplayable; }
 
 protected:
     void OnFrame() override;
@@ -77,8 +72,13 @@ protected:
 
     /// False for a game that keeps the item from the room and pays its bonus itself.
     bool handItemToRoom = true;
+    /// A game whose props or markers are missing cannot be played: it closes, not done, on its next frame.
+    void CloseUnfinished() { unplayable = true; }
+    bool IsUnplayable() const { return unplayable; }
     /// Closes an unplayable game; true when it did. Games with a frame of their own call it first.
     bool CloseIfUnplayable();
+    /// The camera pose before the docking place: the marker's own, else the dock of its position.
+    CameraTarget* DockingCamera() const;
 
 private:
     const std::string* Clip(std::size_t index) const;

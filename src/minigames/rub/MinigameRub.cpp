@@ -49,7 +49,7 @@ void MinigameRub::Init(TherapyID therapyID, bool teleported) {
         curAnimation = PlayerOf(compabilityObjects[static_cast<std::size_t>(best)]);
         if (!curAnimation) {
             Log::Error("MinigameRub.Init: no animation component found for {}", PatientNames());
-            CloseUnplayable();
+            CloseUnfinished();
         }
     }
     animation = curAnimation;

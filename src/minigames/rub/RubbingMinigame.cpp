@@ -50,19 +50,19 @@ void RubbingMinigame::SetUp(std::string_view kind, TherapyID therapyID, bool tel
     group = animal ? CompabilityObjects::GetBestIndex(animal->certificate, animal->family(), compabilityObjects) : -1;
     if (group < 0) {
         Log::Error("{}.Init: no dockingPoint found for {}", kind, PatientNames());
-        CloseUnplayable();
+        CloseUnfinished();
     } else {
         curPlane = Group()->FindObject("plane");
         if (!curPlane) {
             Log::Error("{}.Init: no plane found for {}", kind, PatientNames());
-            CloseUnplayable();
+            CloseUnfinished();
         }
     }
     helpAnchorStart = curPlane;
     DockingMinigame::Init(therapyID, teleported);
     if (!IsUnplayable() && !DockingCamera()) {
         Log::Error("{}.Init: no camera at the docking place for {}", kind, PatientNames());
-        CloseUnplayable();
+        CloseUnfinished();
     }
     idleCounter = 3;
     SetDrag(false);

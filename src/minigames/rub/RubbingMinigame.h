@@ -49,7 +49,7 @@ public:
     void SetDrag(bool drag);
     /// What both games do on entering a phase: the props show with the placement, the help hand waits for the
     /// rubbing, the step's experience flies from the plane at the removal, and the item is used up when it is done.
-    virtual void SetPhase(MinigamePhase newPhase);
+    void SetPhase(MinigamePhase newPhase) override;
     /// The loop that fades with the finger.
     AudioSource* Loop() const { return audioLoop.Get(); }
     /// The selected patient's certificate and class, as messages name them.

@@ -41,7 +41,7 @@ void MinigameWash::Init(TherapyID therapyID, bool teleported) {
             curBubbles.emplace_back(bubble);
         if (found.empty()) {
             Log::Error("MinigameWash.Init: no bubble components found for {}", PatientNames());
-            CloseUnplayable();
+            CloseUnfinished();
         }
     }
     for (const Ref<BubblePosition>& bubble : curBubbles)

@@ -294,7 +294,7 @@ TEST_F(ItemDrop, EveryItemDropStepHasATemplateWithItsItemPropClipAndSound) {
         if (!original)
             continue;
         Object& made = Instantiater::Instantiate(*original, nullptr, false);
-        // The docking games build on the item drop and are counted by their own tests.
+        // The docking games build on the item drop, but end in a gesture of their own.
         if (const auto* game = made.Get<MinigameSimpleItemDrop>();
             game && !dynamic_cast<const DockingMinigame*>(game)) {
             played.push_back(NameOf(therapy));
