@@ -180,6 +180,8 @@ protected:
     /// The gesture of the running game's kind; `wrong` plays one that must not complete it.
     void Play(bool wrong) {
         IMinigame* game = MinigameManager::activeGame.Get();
+        // A gesture may end the game before it is over, which destroys it.
+        const auto alive = [game] { return MinigameManager::activeGame.Get() == game; };
         if (auto* bandage = dynamic_cast<MinigameBandage*>(game)) {
             DropItem(*bandage);
             Run(3.1F);
@@ -212,22 +214,26 @@ protected:
             DropItem(*rubbing);
             Run(1.4F);
             // Short strokes never add up.
-            for (int stroke = 0; stroke < (wrong ? 6 : 1); ++stroke) {
+            for (int stroke = 0; stroke < (wrong ? 6 : 1) && alive(); ++stroke) {
                 Circle(Of(*rubbing->curPlane), 70, wrong ? 300 : 3600);
-                for (int frame = 0; frame < 150 && !wrong && rubbing->phase == MinigamePhase::waitForPlayer; ++frame)
+                for (int frame = 0; frame < 150 && !wrong && alive() && rubbing->phase == MinigamePhase::waitForPlayer;
+                     ++frame)
                     finger.MoveBy(Vec2(frame % 20 < 10 ? 14.F : -14.F, frame % 40 < 20 ? 6.F : -6.F));
                 finger.Lift();
             }
         } else if (auto* drop = dynamic_cast<MinigameSimpleItemDrop*>(game)) {
             DropItem(*drop, wrong);
         } else if (auto* cardio = dynamic_cast<MinigameCardio*>(game)) {
+            const float climb = cardio->timeForLevel + .2F;
             Push(cardio->btnStart->GetObject());
-            for (int press = 0; press < 3; ++press) {
-                Run(cardio->timeForLevel + .2F);
-                Push((wrong ? cardio->btnStop : cardio->btnSpeed)->GetObject());
+            for (int press = 0; press < 3 && alive(); ++press) {
+                Run(climb);
+                if (alive())
+                    Push((wrong ? cardio->btnStop : cardio->btnSpeed)->GetObject());
             }
-            Run(cardio->timeForLevel + .2F);
-            Push((wrong ? cardio->btnStart : cardio->btnStop)->GetObject());
+            Run(climb);
+            if (alive())
+                Push((wrong ? cardio->btnStart : cardio->btnStop)->GetObject());
         } else if (auto* xray = dynamic_cast<MinigameXRay*>(game)) {
             if (!wrong) {
                 Steer(*xray, 0);
