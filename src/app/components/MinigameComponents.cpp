@@ -7,8 +7,11 @@
 #include "minigames/MinigameManager.h"
 #include "minigames/MinigameUI.h"
 #include "minigames/SimpleHelpScreen.h"
+#include "minigames/examination/ExaminationScreen.h"
+#include "minigames/examination/MinigameExamination.h"
 #include "minigames/itemdrop/DockingMinigame.h"
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
+#include "minigames/stroke/MinigameStroke.h"
 
 namespace vetora {
 
@@ -22,6 +25,9 @@ void RegisterMinigameComponents(ComponentRegistry& registry) {
     registry.Add<Button3D>("Button3D");
     registry.Add<DummyHeal>("DummyHeal");
     registry.AddBehaviour<MinigameAnimatorEvents>("MinigameAnimatorEvents");
+    registry.Add<MinigameExamination>("MinigameExamination");
+    registry.Add<ExaminationScreen>("ExaminationScreen");
+    registry.Add<MinigameStroke>("MinigameStroke");
     registry.Add<MinigameSimpleItemDrop>("MinigameSimpleItemDrop");
     registry.Add<DockingMinigame>("DockingMinigame");
 }

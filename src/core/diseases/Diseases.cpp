@@ -132,6 +132,13 @@ void Diseases::CheckContent() const {
                 fail(fmt::format("the step {} needs a surgery, which the clinic cannot have", NameOf(step)));
             if (therapy.type == TherapyType::examination && disease.positions.empty())
                 fail("it is examined but names no examination position");
+            // A place that no body has would leave the examination with nothing to find.
+            if (therapy.type == TherapyType::examination &&
+                std::ranges::any_of(disease.positions, [](const ExaminationPosition& position) {
+                    return position.position == AnimalObjectPosition::undef ||
+                           position.position == AnimalObjectPosition::COUNT;
+                }))
+                fail("an examination position needs a place of the body");
             if (const std::string_view finding = FindingOf(therapy.type); !finding.empty()) {
                 const bool shown = std::ranges::any_of(disease.symptoms, [&](const SymptomInfo& symptom) {
                     return NameOf(symptom.symptom).starts_with(finding) && symptom.IsActive(static_cast<int>(phase));

@@ -263,6 +263,10 @@ TEST_F(DiseasesTest, TheBakeRefusesDiseasesThatPlayWouldStallOn) {
         {"disease {0}/a id=D_flea male=true female=true therapies=wait_short,stroke", "D_flea: it starts with a wait"},
         {"disease {0}/a id=D_acne male=true female=true therapies=stroke,suturation_fore", "needs a surgery"},
         {"disease {0}/a id=D_acne male=true female=true therapies=examination", "names no examination position"},
+        {"disease {0}/a id=D_acne male=true female=true therapies=examination\n"
+         "  positions\n"
+         "    - undef item=stethoscope",
+         "an examination position needs a place of the body"},
         {"disease {0}/a id=I_flu male=true female=true therapies=stroke,xray\n"
          "  symptoms\n"
          "    - symptom=xray_pneumonia phaseFirst=2",
