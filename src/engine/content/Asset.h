@@ -13,6 +13,8 @@ public:
     Asset() = default;
     Asset(std::nullptr_t) {}
     Asset(std::shared_ptr<T> made) : loaded(std::move(made)) {}
+    /// A resource made at run time under a label that says what it shows, such as the file it was read from.
+    Asset(std::shared_ptr<T> made, std::string label) : name(std::move(label)), loaded(std::move(made)) {}
     explicit Asset(std::string name) : name(std::move(name)) {}
 
     /// Empty if there is no resource of that name.

@@ -123,7 +123,9 @@ Routine PhotoStudio::TakePhoto() {
     cam.SetTarget(nullptr);
     SavePhoto(picture, head.id, setup.type);
     if (head.callback)
-        head.callback(head.id, setup.type, GetSprinteFromTexture(std::make_shared<Texture>(std::move(picture))));
+        head.callback(
+            head.id, setup.type,
+            Labelled(GetSprinteFromTexture(std::make_shared<Texture>(std::move(picture))), head.id, setup.type));
     if (head.obj)
         head.obj->Destroy();
     head.set->SetActive(false);
@@ -131,6 +133,11 @@ Routine PhotoStudio::TakePhoto() {
     cam.GetObject().SetActive(false);
     photoActive = false;
     StartNext();
+}
+
+Asset<Sprite> PhotoStudio::Labelled(const Asset<Sprite>& photo, int id, PhotoType type) {
+    // A taken photo and the one read back later carry the same label, so the two can be told to be one picture.
+    return photo ? Asset<Sprite>(photo.Share(), GetPath(id, type)) : photo;
 }
 
 std::string PhotoStudio::GetPath(int id, PhotoType type) {
@@ -170,7 +177,7 @@ Asset<Sprite> PhotoStudio::LoadPhoto(int id, PhotoType type) {
         return {};
     }
     try {
-        return GetSprinteFromTexture(std::make_shared<Texture>(Picture::Decode(*bytes)));
+        return Labelled(GetSprinteFromTexture(std::make_shared<Texture>(Picture::Decode(*bytes))), id, type);
     } catch (const std::exception&) {
         Log::Error("PhotoStudio.LoadIcon(): {} type{} could not create texture!", id, NameOf(type));
         return {};

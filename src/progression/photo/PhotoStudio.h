@@ -86,6 +86,8 @@ public:
     const AnimalPhotoSetup* GetSetup(PhotoType type) const;
     int GetNumSetups(PhotoType type) const;
     static Asset<Sprite> GetSprinteFromTexture(std::shared_ptr<Texture> texture);
+    /// A patient's photo under the name of its file.
+    static Asset<Sprite> Labelled(const Asset<Sprite>& photo, int id, PhotoType type);
 
     /// Below the data folder.
     static std::string GetPath(int id, PhotoType type);

@@ -118,6 +118,9 @@ TEST_F(PhotoStudioTest, TakesOnePictureAfterTheOtherThroughTheModelsOwnCameraAnd
     ASSERT_TRUE(kept);
     EXPECT_EQ(Middle(Pixels(kept)), red);
     EXPECT_EQ(Pixels(kept).At(1, 1), blue);
+    // The photo just taken and the one read back are known as the one picture of that patient.
+    EXPECT_EQ(taken[0].picture.Name(), "photo/portrait_00042.png");
+    EXPECT_EQ(kept.Name(), taken[0].picture.Name());
 }
 
 TEST_F(PhotoStudioTest, APostcardShowsItsBackdropAndASetWithoutAPerspectiveTakesTheFirst) {
