@@ -6,11 +6,11 @@ namespace vetora {
 
 /// How a mesh seen from afar gives way to one of its coarser levels.
 struct Detail {
-    /// The largest stray, in pixels, that a level may show on screen.
-    static constexpr float mostPixels = 2;
-    /// A mesh moves to a coarser level only once its stray there is this share of `mostPixels`, so that one seen at
-    /// the edge between two does not flicker.
-    static constexpr float coarserShare = 0.6F;
+    /// The largest stray, in pixels, that a level may show on screen while it is held.
+    static constexpr float mostPixels = 3;
+    /// A mesh moves to a coarser level once its stray there is this share of `mostPixels`, 2 pixels, where an edge that
+    /// moves hardly shows, and holds it up to `mostPixels`, so that one seen at the edge between two does not flicker.
+    static constexpr float coarserShare = 2.F / 3;
 
     /// The level to show next, from 0, the full mesh, to `errors.size()`. `errors` are the coarser levels' strays on
     /// screen, growing, and `current` the level shown now.

@@ -24,9 +24,14 @@ void DockingMinigame::Init(TherapyID therapyID, bool teleported) {
         if (best >= 0)
             dockingPoint = compabilityObjects[best].GetObject(0);
     }
-    if (dockingPoint && animal && animal->animalObjects)
-        if (auto* marker = animal->animalObjects->GetObjectComponent<Object>(dockingPositionType, dockingPosition))
+    if (dockingPoint && animal && animal->animalObjects) {
+        const AnimalObjects& markers = *animal->animalObjects;
+        if (auto* marker = markers.GetObjectComponent<Object>(dockingPositionType, dockingPosition))
             Instantiater::SetAsParentAndReset(*dockingPoint, marker);
+        // The lookup has said that the place is missing; the props would stand at another.
+        if (!markers.Objects().at(IndexOf(dockingPositionType)).at(IndexOf(dockingPosition)))
+            CloseUnfinished();
+    }
     if (dockingPoint)
         delayedDestructable = dockingPoint;
     if (!animation && dockingPoint)
@@ -44,10 +49,11 @@ void DockingMinigame::OnItem(const Item& item, Vec3 screenPoint) {
         animal->animalObjects->EnableAllColliders(false);
     if (!locaHint2.empty())
         MinigameUI::SetHintText(locaHint2);
-    if (animal && animal->animalObjects)
-        if (auto* target =
-                animal->animalObjects->GetObjectComponent<CameraTarget>(dockingPositionType, dockingPosition))
-            CamControl::SetMode(CamMode::fix, *target, CamControl::transitionStandardTime);
+    CameraTarget* target = DockingCamera();
+    if (target)
+        CamControl::SetMode(CamMode::fix, *target, CamControl::transitionStandardTime);
+    else
+        CloseUnfinished();
     CamControl::onTransitionFinished.JoinOnce(this, &DockingMinigame::OnCamAtTarget);
     phase = MinigamePhase::waitForCam;
     Inventory::Cleanup();
@@ -58,6 +64,26 @@ void DockingMinigame::OnItem(const Item& item, Vec3 screenPoint) {
             Room::selected->OnItem(&item, screenPoint);
         RewardXP(item.xpBonus, Vec2(screenPoint));
     }
+}
+
+CameraTarget* DockingMinigame::DockingCamera() const {
+    AnimalData* animal = patient();
+    if (!animal || !animal->animalObjects)
+        return nullptr;
+    const AnimalObjects& markers = *animal->animalObjects;
+    if (auto* marker = markers.GetObjectComponent<Object>(dockingPositionType, dockingPosition))
+        if (auto* own = marker->Get<CameraTarget>())
+            return own;
+    // A marker on the skin has no camera of its own; the close-up of its place looks at it.
+    return markers.GetObjectComponent<CameraTarget>(AnimalObjectType::dockingPoint, dockingPosition);
+}
+
+bool DockingMinigame::CloseIfUnplayable() {
+    if (!unplayable || phase == MinigamePhase::finished)
+        return false;
+    unplayable = false;
+    OnClose();
+    return true;
 }
 
 void DockingMinigame::OnCamAtTarget() {
@@ -138,6 +164,8 @@ void DockingMinigame::RewardCompletion(Vec3 worldPoint) const {
 }
 
 void DockingMinigame::OnFrame() {
+    if (CloseIfUnplayable())
+        return;
     if (animation && !animation->IsPlaying()) {
         if (phase == MinigamePhase::waitForPlacement) {
             SetPhase(MinigamePhase::waitForPlayer);

@@ -12,6 +12,8 @@
 
 namespace vetora {
 
+class CameraTarget;
+
 /// What the docking minigames share: after the item has been accepted the camera moves close to a place on the
 /// patient's body, where the tool's props stand; placement, gesture and removal clips play there, the gesture's
 /// progress scrubs its clip and rises in pitched steps, and the step ends once the removal clip is over. Each game
@@ -57,7 +59,7 @@ public:
 
     /// Enters a phase with its clip: placement and removal play, the gesture waits for progress, waiting for the item
     /// hides the props.
-    void SetPhase(MinigamePhase newPhase);
+    virtual void SetPhase(MinigamePhase newPhase);
     /// Scrubs the gesture clip, shows the share on the hint bar and sounds the next step once it is reached.
     void ShowProgress(float progress);
     /// The step's experience, from a point of the props on the screen.
@@ -70,10 +72,19 @@ protected:
 
     /// False for a game that keeps the item from the room and pays its bonus itself.
     bool handItemToRoom = true;
+    /// A game whose props or markers are missing cannot be played: it closes, not done, on its next frame.
+    void CloseUnfinished() { unplayable = true; }
+    bool IsUnplayable() const { return unplayable; }
+    /// Closes an unplayable game; true when it did. Games with a frame of their own call it first.
+    bool CloseIfUnplayable();
+    /// The camera pose before the docking place: the marker's own, else the dock of its position.
+    CameraTarget* DockingCamera() const;
 
 private:
     const std::string* Clip(std::size_t index) const;
     void LeaveCamera();
+
+    bool unplayable = false;
 };
 
 } // namespace vetora

@@ -78,8 +78,9 @@ TEST(CollapserTest, FlatSolidsKeepTheirOutlineSurfaceAndShadeWhileTheyLoseTriang
             EXPECT_LT(detail.indices.size(), before);
             EXPECT_GE(detail.shadedError, detail.error);
             const ModelBounds bounds = BoundsOf(mesh, detail.indices);
+            // Each corner of the box may move by the stray along each axis.
             EXPECT_LE(glm::distance(bounds.min, full.min) + glm::distance(bounds.max, full.max),
-                      2 * detail.error + 1e-4F);
+                      2 * std::sqrt(3.F) * detail.error + 1e-4F);
             EXPECT_NEAR(Area(mesh, detail.indices), fullArea, 0.05F * fullArea);
             EXPECT_TRUE(!closed || IsClosed(mesh, detail.indices)) << "no crack opens";
             before = detail.indices.size();

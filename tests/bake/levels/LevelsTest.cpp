@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace vetora {
 namespace {
 
@@ -26,6 +29,25 @@ TEST(LevelsTest, ARoundMeshGetsEverCoarserLevelsThatSurviveTheFile) {
         before = detail.indices.size();
         error = detail.error;
     }
+}
+
+TEST(LevelsTest, TheShadowsLevelsKeepOnlyTheShape) {
+    // Mottle lives on the vertices of the cells, which the levels that are seen keep.
+    const ModelData model =
+        ModelData::Unpack(Solid("box 2,1,3 bevel=0 cell=.1 color=#204080 mottle=#f0e0c0 patch=.3").Pack());
+    const ModelMesh& mesh = model.meshes.at(0);
+    ASSERT_GE(mesh.coarser.size(), 2U);
+    const auto shadow = std::ranges::find_if(mesh.coarser, [](const ModelDetail& detail) {
+        return detail.shadedError == std::numeric_limits<float>::max();
+    });
+    ASSERT_NE(shadow, mesh.coarser.end()) << "levels for the shadows come last";
+    ASSERT_NE(shadow, mesh.coarser.begin());
+    EXPECT_GT(std::prev(shadow)->indices.size() / 3, 100U) << "what is seen keeps its mottle";
+    EXPECT_LE(shadow->indices.size() * 3, std::prev(shadow)->indices.size()) << "the shadow's faces lose their cells";
+    EXPECT_LT(shadow->error, 1e-4F);
+    EXPECT_TRUE(std::all_of(shadow, mesh.coarser.end(), [](const ModelDetail& detail) {
+        return detail.shadedError == std::numeric_limits<float>::max();
+    }));
 }
 
 TEST(LevelsTest, SmallAndSeeThroughMeshesStayWhole) {

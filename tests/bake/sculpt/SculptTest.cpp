@@ -4,8 +4,10 @@
 #include "engine/base/Files.h"
 #include "support/TempFolder.h"
 
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 
@@ -70,6 +72,27 @@ TEST_F(Sculpting, EachLegFollowsItsOwnBone) {
             EXPECT_EQ(vertex.weights[0], 255);
         }
     }
+}
+
+TEST_F(Sculpting, AnEyeSeenFromAfarKeepsItsRimInFewerTriangles) {
+    ASSERT_THAT(Bake("  eye mark .1,.6 .05,.05,.01"), testing::IsEmpty());
+    const auto model = Resources(project / "out").Load<ModelData>("bug");
+    const auto eyes = std::ranges::find_if(
+        model->meshes, [&](const ModelMesh& mesh) { return model->materials.at(mesh.material).eye; });
+    ASSERT_NE(eyes, model->meshes.end());
+    ASSERT_EQ(eyes->coarser.size(), 1U) << "the eye keeps the level of its own";
+    const ModelDetail& far = eyes->coarser.front();
+    EXPECT_LE(far.indices.size() * 4, eyes->indices.size());
+    EXPECT_GT(far.error, 0);
+    EXPECT_GE(far.shadedError, far.error);
+    EXPECT_LT(far.error, 0.01F) << "a fifth of the eye's width";
+    const auto widest = [&](const std::vector<std::uint32_t>& indices) {
+        float most = 0;
+        for (const std::uint32_t index : indices)
+            most = std::max(most, glm::length(eyes->vertices.at(index).uv));
+        return most;
+    };
+    EXPECT_FLOAT_EQ(widest(far.indices), widest(eyes->indices)) << "the lids reach as far";
 }
 
 TEST_F(Sculpting, PaintsLooksAndOverlaysWhereTheyWerePut) {

@@ -13,7 +13,7 @@ TEST(DetailTest, TakesTheCoarsestLevelThatStaysSharpAndHoldsItAtTheEdge) {
         int current;
         int chosen;
     };
-    // With a limit of 1 a level is entered below .6 pixels and left above 1.
+    // With a limit of 1 a level is entered below two thirds of a pixel and left above 1.
     const Case cases[] = {
         {{0.1F, 0.3F, 0.5F}, 0, 3}, {{0.5F, 2.F, 4.F}, 0, 1},   {{1.5F, 3.F, 6.F}, 2, 0},
         {{0.8F, 1.6F, 3.2F}, 0, 0}, {{0.8F, 1.6F, 3.2F}, 1, 1}, {{0.8F, 1.6F, 3.2F}, 2, 1},

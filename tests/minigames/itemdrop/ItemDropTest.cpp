@@ -294,7 +294,9 @@ TEST_F(ItemDrop, EveryItemDropStepHasATemplateWithItsItemPropClipAndSound) {
         if (!original)
             continue;
         Object& made = Instantiater::Instantiate(*original, nullptr, false);
-        if (const auto* game = made.Get<MinigameSimpleItemDrop>()) {
+        // The docking games build on the item drop, but end in a gesture of their own.
+        if (const auto* game = made.Get<MinigameSimpleItemDrop>();
+            game && !dynamic_cast<const DockingMinigame*>(game)) {
             played.push_back(NameOf(therapy));
             EXPECT_EQ(game->therapy, therapy);
             EXPECT_NE(Inventory::GetStandard(game->itemType), ItemVariation::none) << NameOf(therapy);

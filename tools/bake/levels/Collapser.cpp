@@ -20,8 +20,10 @@ constexpr int mostShadeStep = 4;
 constexpr float shadeWeight = 2;
 /// The most triangles that may come to share a vertex.
 constexpr std::size_t mostFan = 16;
-/// Coordinates that stray further than this would slide a texture.
+/// Coordinates that stray less than this slide a texture by too little to see.
 constexpr float mostUvStray = 0.004F;
+/// A texture that slides further shows its painted edges as shade would: it costs this many times the slide.
+constexpr float slideWeight = shadeWeight;
 
 struct Nearest {
     Vec3 point;
@@ -100,9 +102,25 @@ Vec3 Face(const ModelMesh& mesh, const std::array<std::uint32_t, 3>& corners) {
     return glm::cross(mesh.vertices[corners[1]].position - a, mesh.vertices[corners[2]].position - a);
 }
 
+/// Twice the signed area that the corners cover in the texture.
+float UvFace(const ModelMesh& mesh, const std::array<std::uint32_t, 3>& corners) {
+    const Vec2 a = mesh.vertices[corners[0]].uv;
+    const Vec2 ab = mesh.vertices[corners[1]].uv - a;
+    const Vec2 ac = mesh.vertices[corners[2]].uv - a;
+    return ab.x * ac.y - ab.y * ac.x;
+}
+
+/// How long a step of 1 across the texture is on the triangle; none where its texture has no area.
+std::optional<float> UnitsPerUv(const ModelMesh& mesh, const std::array<std::uint32_t, 3>& corners) {
+    const float uvArea = std::abs(UvFace(mesh, corners));
+    if (uvArea <= 1e-12F)
+        return std::nullopt;
+    return std::sqrt(glm::length(Face(mesh, corners)) / uvArea);
+}
+
 } // namespace
 
-Collapser::Collapser(const ModelMesh& mesh, bool textured) : mesh(mesh), textured(textured) {
+Collapser::Collapser(const ModelMesh& mesh, Keeps keeps) : mesh(mesh), keeps(keeps) {
     trianglesOf.resize(mesh.vertices.size());
     for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
         const std::array<std::uint32_t, 3> triangle{mesh.indices[corner], mesh.indices[corner + 1],
@@ -255,7 +273,7 @@ bool Collapser::Covers(const Fan& fan, std::uint32_t owner, std::uint32_t sample
     const ModelVertex& wanted = mesh.vertices[sample];
     float distance = std::numeric_limits<float>::max();
     float shaded = 0;
-    float uvStray = 0;
+    float slide = 0;
     for (const auto& triangle : fan) {
         const std::array<const ModelVertex*, 3> corners{&mesh.vertices[triangle[0]], &mesh.vertices[triangle[1]],
                                                         &mesh.vertices[triangle[2]]};
@@ -265,16 +283,23 @@ bool Collapser::Covers(const Fan& fan, std::uint32_t owner, std::uint32_t sample
         if (gap >= distance)
             continue;
         distance = gap;
-        shaded = ShadeStray(wanted, corners, nearest.weights);
-        const Vec2 uv = nearest.weights.x * corners[0]->uv + nearest.weights.y * corners[1]->uv +
-                        nearest.weights.z * corners[2]->uv;
-        uvStray = glm::distance(uv, wanted.uv);
+        shaded = keeps == Keeps::shape ? 0 : ShadeStray(wanted, corners, nearest.weights);
+        if (keeps == Keeps::shadeAndPicture) {
+            const auto unitsPerUv = UnitsPerUv(mesh, triangle);
+            if (!unitsPerUv)
+                return false;
+            const Vec2 uv = nearest.weights.x * corners[0]->uv + nearest.weights.y * corners[1]->uv +
+                            nearest.weights.z * corners[2]->uv;
+            const float uvStray = glm::distance(uv, wanted.uv);
+            slide = uvStray <= mostUvStray ? 0 : uvStray * *unitsPerUv;
+        }
     }
-    if (fan.empty() || (textured && uvStray > mostUvStray))
+    if (fan.empty())
         return false;
     cost.error = std::max(cost.error, distance);
-    cost.shaded = std::max(
-        {cost.shaded, distance, shadeWeight * shaded * glm::distance(wanted.position, mesh.vertices[owner].position)});
+    cost.shaded = std::max({cost.shaded, distance,
+                            shadeWeight * shaded * glm::distance(wanted.position, mesh.vertices[owner].position),
+                            slideWeight * slide});
     return true;
 }
 
@@ -305,6 +330,9 @@ std::optional<Collapser::Cost> Collapser::Price(const std::vector<Move>& moves) 
             const float afterLength = glm::length(after);
             // A triangle may shrink to nothing no more than it may turn over.
             if (afterLength <= 1e-4F * beforeLength || glm::dot(before, after) <= 0.2F * beforeLength * afterLength)
+                return std::nullopt;
+            // Nor may its picture turn over or shrink to a line.
+            if (keeps == Keeps::shadeAndPicture && UvFace(mesh, moved) * UvFace(mesh, triangles[triangle]) <= 0)
                 return std::nullopt;
             fan.push_back(moved);
         }

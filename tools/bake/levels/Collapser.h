@@ -13,8 +13,18 @@ namespace vetora {
 /// vertices it has swallowed lie from the triangles now covering them, or how far their shade strays there.
 class Collapser {
 public:
-    /// `textured`: the coordinates show, so they must not slide.
-    Collapser(const ModelMesh& mesh, bool textured);
+    /// What a move must keep besides the surface's shape.
+    enum class Keeps {
+        /// The shade of the vertices and their normals.
+        shade,
+        /// The shade, and the coordinates of a texture: a move that slides them pays for it, and none may turn a
+        /// picture over.
+        shadeAndPicture,
+        /// Only the shape, for the sun's shadow map, which knows no shade.
+        shape,
+    };
+
+    Collapser(const ModelMesh& mesh, Keeps keeps);
 
     /// Moves vertices until the cheapest move would cost more than `mostShadedError`, in the mesh's units, or until
     /// no more than `fewestTriangles` are left.
@@ -65,7 +75,7 @@ private:
     void Apply(const std::vector<Move>& moves);
 
     const ModelMesh& mesh;
-    bool textured;
+    Keeps keeps;
     std::vector<std::array<std::uint32_t, 3>> triangles;
     std::vector<bool> live;
     std::size_t liveTriangles = 0;

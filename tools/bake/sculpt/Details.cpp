@@ -21,16 +21,9 @@ struct Frame {
     Vec3 out;
 };
 
-/// Adds `rings` + 1 rings of vertices and the triangles between them. `vertexAt` gets the ring's number and a point on
-/// the unit circle.
-void AddRings(ModelMesh& mesh, int rings, int sides, const auto& vertexAt) {
-    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (int ring = 0; ring <= rings; ++ring) {
-        for (int side = 0; side < sides; ++side) {
-            const float angle = 2 * pi * static_cast<float>(side) / static_cast<float>(sides);
-            mesh.vertices.push_back(vertexAt(ring, Vec2(std::cos(angle), std::sin(angle))));
-        }
-    }
+/// Joins rings of `sides` vertices from `first` on with triangles into `indices`, every `step`th ring and side.
+void Stitch(const ModelMesh& mesh, std::uint32_t first, int rings, int sides, int step,
+            std::vector<std::uint32_t>& indices) {
     const auto addTriangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         const ModelVertex& corner = mesh.vertices[a];
         const Vec3 facing =
@@ -39,26 +32,45 @@ void AddRings(ModelMesh& mesh, int rings, int sides, const auto& vertexAt) {
             return;
         if (glm::dot(facing, corner.normal + mesh.vertices[b].normal + mesh.vertices[c].normal) < 0)
             std::swap(b, c);
-        mesh.indices.insert(mesh.indices.end(), {a, b, c});
+        indices.insert(indices.end(), {a, b, c});
     };
-    for (int ring = 0; ring < rings; ++ring) {
-        for (int side = 0; side < sides; ++side) {
-            const std::uint32_t here = first + ring * sides + side;
-            const std::uint32_t beside = first + ring * sides + (side + 1) % sides;
-            addTriangle(here, beside, beside + sides);
-            addTriangle(here, beside + sides, here + sides);
+    const auto at = [&](int ring, int side) { return first + static_cast<std::uint32_t>(ring * sides + side % sides); };
+    for (int ring = 0; ring < rings; ring += step) {
+        for (int side = 0; side < sides; side += step) {
+            addTriangle(at(ring, side), at(ring, side + step), at(ring + step, side + step));
+            addTriangle(at(ring, side), at(ring + step, side + step), at(ring + step, side));
         }
     }
 }
 
+/// Adds `rings` + 1 rings of vertices and the triangles between them, and returns the first vertex. `vertexAt` gets
+/// the ring's number and a point on the unit circle.
+std::uint32_t AddRings(ModelMesh& mesh, int rings, int sides, const auto& vertexAt) {
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (int ring = 0; ring <= rings; ++ring) {
+        for (int side = 0; side < sides; ++side) {
+            const float angle = 2 * pi * static_cast<float>(side) / static_cast<float>(sides);
+            mesh.vertices.push_back(vertexAt(ring, Vec2(std::cos(angle), std::sin(angle))));
+        }
+    }
+    Stitch(mesh, first, rings, sides, 1, mesh.indices);
+    return first;
+}
+
 /// A low dome that is lit like the skin below it, so that a shut lid vanishes into the face.
+/// Seen from afar, an eye is drawn from every other ring and side: a decagon whose rim cuts this share of the width
+/// into the lid's edge, and whose dome lies lower by this share of its height between its rings.
 void AddEye(const Sculpture& sculpture, const Painting& look, const Detail& eye, ModelMesh& mesh) {
     constexpr int rings = 4;
+    constexpr int sides = 20;
+    constexpr int coarseStep = 2;
     constexpr float rim = 1.05F;
+    constexpr float coarseRimCut = 0.05F;
+    constexpr float coarseDomeDrop = 0.07F;
     constexpr float clearance = 0.002F;
     const Shell& body = sculpture.Body();
     const Frame frame(eye.points[0], body.Normal(eye.points[0]));
-    AddRings(mesh, rings, 20, [&](int ring, Vec2 around) {
+    const std::uint32_t first = AddRings(mesh, rings, sides, [&](int ring, Vec2 around) {
         const float radius = static_cast<float>(ring) / rings;
         const Vec2 uv = around * radius * rim;
         const Vec3 flat = eye.points[0] + frame * (Vec3(uv, 0) * eye.size);
@@ -69,6 +81,15 @@ void AddEye(const Sculpture& sculpture, const Painting& look, const Detail& eye,
         vertex.color = Pixel::From(sculpture.CoatAt(skin, 0, look));
         return vertex;
     });
+    // All the eyes of a mesh share its one coarser level. The iris and lids are drawn from the coordinates, which
+    // stay where they were, so what strays is the outline: counted twice, as a shade would be.
+    if (mesh.coarser.empty())
+        mesh.coarser.emplace_back();
+    ModelDetail& coarse = mesh.coarser.front();
+    Stitch(mesh, first, rings, sides, coarseStep, coarse.indices);
+    const float stray = coarseRimCut * rim * std::max(eye.size.x, eye.size.y) + coarseDomeDrop * eye.size.z;
+    coarse.error = std::max(coarse.error, stray);
+    coarse.shadedError = std::max(coarse.shadedError, 2 * stray);
 }
 
 ModelVertex Tinted(ModelVertex vertex, const Detail& detail, const Painting& look) {

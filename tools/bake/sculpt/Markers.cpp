@@ -134,6 +134,10 @@ std::vector<ModelNode> MarkersOf(const Sculpture& sculpture, const Node& source)
         nodes.push_back({std::string("spot_") + search.name, hit.bone, hit.point - sculpture.bones[hit.bone].joint,
                          outwards, Vec3(radius)});
         docks.push_back(Camera(std::string("dock_") + search.name, hit.point, hit.point + hit.normal * dockDistance));
+        // The devices look at a spot from its side and never from below, where the floor would be in the way.
+        const Vec3 level = Vec3(hit.normal.x, std::max(hit.normal.y, 0.F), hit.normal.z);
+        const Vec3 out = glm::length(level) > 0.3F ? Normalized(level) : hit.normal;
+        docks.push_back(Camera(std::string("view_") + search.name, hit.point, hit.point + out * dockDistance));
         if (std::string_view(search.name) == "head")
             headSpot = hit.point;
     }
@@ -148,6 +152,9 @@ std::vector<ModelNode> MarkersOf(const Sculpture& sculpture, const Node& source)
     nodes.push_back(Camera("postcard_02", middle, middle + Vec3(1.8F, .3F, .2F) * size));
     nodes.push_back(Camera("postcard_03", middle, middle + Vec3(-1.2F, .8F, 1.2F) * size));
     nodes.push_back({"orbit", ModelNode::none, middle, noRotation, Vec3(size * 4.5F)});
+    // The devices' view of the whole animal from its right, in a space whose unit is the animal's size.
+    const Vec3 side = middle + Vec3(1.5F, .15F, 0) * size;
+    nodes.push_back({"sideView", ModelNode::none, side, Facing(Normalized(middle - side)), Vec3(size)});
     return nodes;
 }
 

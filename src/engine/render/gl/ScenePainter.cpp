@@ -152,7 +152,7 @@ std::size_t ScenePainter::ChooseLevel(const Piece& piece, std::uint8_t& shown) c
     const Vec3 gap =
         glm::max(glm::max(piece.bounds.min - viewpoint.position, viewpoint.position - piece.bounds.max), Vec3(0));
     const float distance = std::max(glm::length(gap), camera->nearClip);
-    std::array<float, 8> errors{};
+    std::array<float, 12> errors{};
     const std::size_t count = std::min(piece.mesh->coarser.size(), errors.size());
     for (std::size_t level = 0; level < count; ++level)
         errors.at(level) = piece.mesh->coarser[level].shadedError * piece.scale * pixelsPerUnit / distance;
@@ -204,12 +204,19 @@ bool ScenePainter::DrawShadows() {
             Shader& shader =
                 surfaces.Use(SurfaceShaders::depthOnly | (piece.mesh->skinned ? SurfaceShaders::skinned : 0U));
             shader.Set("worldToClip", shadowMap->WorldToClip());
-            // The map blurs a shadow's edge over about two of its texels, whatever the distance.
-            std::size_t level = 0;
-            for (const ModelDetail& detail : piece.mesh->coarser)
-                if (detail.error * piece.scale <= 2 * shadowMap->TexelSize())
-                    ++level;
-            Submit(piece, shader, std::max(level, piece.level));
+            // The map blurs a shadow's edge over about two of its texels, whatever the distance: of the levels that
+            // stray no further, the one with the fewest triangles. The last levels keep only the shape, and may stray
+            // less than those before them.
+            const auto& levels = piece.mesh->coarser;
+            std::size_t level = std::min(piece.level, levels.size());
+            const auto trianglesOf = [&](std::size_t at) {
+                return (at == 0 ? piece.mesh->indices : levels[at - 1].indices).size();
+            };
+            for (std::size_t coarser = 1; coarser <= levels.size(); ++coarser)
+                if (levels[coarser - 1].error * piece.scale <= 2 * shadowMap->TexelSize() &&
+                    trianglesOf(coarser) < trianglesOf(level))
+                    level = coarser;
+            Submit(piece, shader, level);
         }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowMap->BindTexture(SurfaceShaders::shadowUnit);
