@@ -11,7 +11,7 @@ protected:
     /// A patient with pneumonia at its breathing test, or a healthy one at its check-up.
     MinigameSpirometry& Start(const Species& species, bool sick) {
         return ScannerRoom::Start<MinigameSpirometry>(species, sick ? DiseaseID::I_pneumonia : DiseaseID::P_spirometry,
-                                                     sick ? 2 : 1, TherapyID::spirometry, "cardio");
+                                                      sick ? 2 : 1, TherapyID::spirometry, "cardio");
     }
     /// The screen point of a value on the slider's plane.
     static Vec2 At(const MinigameSpirometry& game, float value) {
