@@ -36,9 +36,11 @@ refuses "usage: vetora" "$game" --no-such-option
 refuses "no display" env -u DISPLAY "$game" --data-dir "$scratch/data"
 refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game" --data-dir "$scratch/data"
 
-# A real round: the play button, a pat for the puppy, home, and the back key on the start menu to quit. Only clicks
-# that really reach the buttons get that far.
+# A real round: the play button, the first patient's button once it has come in, a tap on the patient that opens its
+# chart, the back key twice, home, and the back key on the start menu to quit. Only clicks that really reach the buttons
+# and the patient get that far.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true; }
+key() { xdotool key --window "$window" "$1" 2>/dev/null || true; }
 start
 xdotool windowsize --sync "$window" 1024 720
 sleep 8
@@ -46,9 +48,15 @@ for _ in $(seq 20); do
     click 512 545
     sleep 0.5
 done
+sleep 40
+click 72 255
+sleep 5
+click 540 420
+sleep 2
+key Escape
+sleep 2
+key Escape
 sleep 4
-click 430 470
-sleep 3
 for _ in $(seq 10); do
     click 72 648
     sleep 0.5
@@ -56,12 +64,14 @@ done
 sleep 3
 for _ in $(seq 60); do
     is_running || break
-    xdotool key --window "$window" Escape 2>/dev/null || true
+    key Escape
     sleep 1
 done
 if is_running; then fail "the back key on the start menu did not end the game"; fi
 expect_clean_exit "the back key"
 grep -q "Startplaying" "$scratch/data/analytics.jsonl" || fail "the play button did not start a game"
+grep -q '"Lobby_tap","details":{"object":"animal"}' "$scratch/data/analytics.jsonl" ||
+    fail "a tap on the first patient did not open its chart"
 grep -q "Stopplaying" "$scratch/data/analytics.jsonl" || fail "the home button did not end the game"
 
 ALSOFT_DRIVERS=nonexistent start

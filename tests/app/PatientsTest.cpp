@@ -1,10 +1,13 @@
 #include "app/Components.h"
 #include "core/body/AnimalObjects.h"
+#include "core/patients/AnimalData.h"
+#include "core/session/Game.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Template.h"
 #include "platform/camera/CamOrbitInfo.h"
 #include "platform/camera/CameraTarget.h"
+#include "platform/input/SceneInput.h"
 #include "support/SceneTest.h"
 
 namespace vetora {
@@ -33,10 +36,18 @@ TEST_F(Patients, EveryLookHasItsTouchesCamerasAndOrbit) {
             ASSERT_TRUE(dock->Get<CameraTarget>()) << spot;
             auto& collider = touch->Require<SphereCollider>();
             collider.SetEnabled(true);
-            const RayHit hit = Physics::CastRay({dock->Position(), dock->Forward()}, 2);
+            const RayHit hit = Physics::CastRay({dock->Position(), dock->Forward()}, 2, Game::layerMaskAnimal);
             EXPECT_EQ(hit.collider.Get(), &collider) << spot;
             collider.SetEnabled(false);
         }
+        // A tap on the body, from the front, the side or above, finds the patient itself on the tappable layer.
+        ASSERT_TRUE(patient.Get<AnimalData>());
+        const Vec3 middle = patient.Position() + Vec3(0, .45F, 0);
+        for (const Vec3 from : {Vec3(0, .45F, 3), Vec3(3, .45F, 0), Vec3(0, 4, .2F)})
+            EXPECT_EQ(
+                Physics::CastRay({from, glm::normalize(middle - from)}, 6, SceneInput::layerMaskClickable).GetObject(),
+                &patient)
+                << from.x << "," << from.y << "," << from.z;
         for (const char* camera : {"portrait", "postcard_01", "postcard_02", "postcard_03"})
             EXPECT_TRUE(patient.Find(camera)) << camera;
         const Object* orbit = patient.Find("orbit");

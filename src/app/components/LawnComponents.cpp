@@ -1,7 +1,6 @@
 #include "app/Components.h"
 #include "app/lawn/LawnSight.h"
 #include "app/lawn/LawnTour.h"
-#include "app/lawn/LawnTreat.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace vetora {
@@ -9,7 +8,6 @@ namespace vetora {
 void RegisterLawnComponents(ComponentRegistry& registry) {
     registry.Add<LawnSight>("LawnSight");
     registry.Add<LawnTour>("LawnTour");
-    registry.Add<LawnTreat>("LawnTreat");
     registry.AddAction("Circle", &LawnTour::Circle);
     registry.AddAction("Roam", &LawnTour::Roam);
 }

@@ -1,6 +1,8 @@
 #include "platform/camera/CamControl.h"
 
 #include "engine/base/Log.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/Object.h"
@@ -113,8 +115,16 @@ void CamControl::OnZoom(float change) {
         targetZoom = Clamp01(targetZoom + change);
 }
 
-void CamControl::OnTap(const PointerEvent& /*pointer*/, Object* hit) {
-    OnClickable(hit ? hit->Get<IClickable>() : nullptr);
+void CamControl::OnTap(const PointerEvent& pointer, Object* hit) {
+    IClickable* clickable = hit ? hit->Get<IClickable>() : nullptr;
+    // Something tappable that is no clickable, such as a patient, lets the tap through to the room behind it.
+    if (hit && !clickable)
+        if (const Camera* camera = Camera::Main())
+            for (const RayHit& behind : Physics::CastRayThrough(
+                     camera->ScreenToRay(pointer.position), SceneInput::maxRaycastDist, SceneInput::layerMaskClickable))
+                if ((clickable = behind.GetObject()->Get<IClickable>()) != nullptr)
+                    break;
+    OnClickable(clickable);
 }
 
 void CamControl::OnDrag(const PointerEvent& pointer) {

@@ -1,5 +1,6 @@
 #include "app/Components.h"
 #include "core/body/ExaminationAreas.h"
+#include "core/session/Game.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -32,7 +33,8 @@ protected:
     /// Whether a ray from `from` towards the touch meets it before anything else.
     static bool Hits(Vec3 from, const Collider& touch) {
         const Vec3 way = touch.WorldCenter() - from;
-        return Physics::CastRay({from, glm::normalize(way)}, glm::length(way) + 1).collider.Get() == &touch;
+        return Physics::CastRay({from, glm::normalize(way)}, glm::length(way) + 1, Game::layerMaskAnimal)
+                   .collider.Get() == &touch;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/body/ExaminationAreas.h"
 #include "core/diseases/Diseases.h"
 #include "core/items/Inventory.h"
+#include "core/session/Game.h"
 #include "engine/particles/Particles.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -172,7 +173,7 @@ TEST_F(Examination, ATapZoomsInOnAnAreaAndOffersItsInstrument) {
     EXPECT_NEAR(glm::distance(seen, Areas().GetDisplayPosition(back)),
                 glm::distance(dock, Areas().GetDisplayPosition(back)), 1e-3);
     EXPECT_GT(glm::dot(camera.GetObject().Forward(), glm::normalize(touch - seen)), 0.99F);
-    EXPECT_EQ(Physics::CastRay({seen, glm::normalize(touch - seen)}, 2).collider.Get(),
+    EXPECT_EQ(Physics::CastRay({seen, glm::normalize(touch - seen)}, 2, Game::layerMaskAnimal).collider.Get(),
               Areas().Objects()->Colliders().at(static_cast<std::size_t>(back)).Get());
     ASSERT_TRUE(Inventory::instance->CurrentFrame());
     ASSERT_EQ(Inventory::instance->CurrentFrame()->Items().size(), 1U);

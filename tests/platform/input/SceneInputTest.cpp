@@ -40,6 +40,20 @@ TEST_F(SceneInputTest, ATapFliesToItsTargetAndFreeModeLeavesByTheTargetsExit) {
     EXPECT_THAT(RigPosition(), IsAt(0, 0, 0));
 }
 
+// Something tappable that is no clickable, such as a patient in its room, lets the tap through to the room behind it.
+TEST_F(SceneInputTest, ATapOnSomethingThatIsNoClickableGoesToTheClickableBehindIt) {
+    auto& sight = At("Box").Add<Sight>();
+    At("Box").Require<Clickable>().target = &sight;
+    Build("object Patient at=10,0,0 layer=8\n  BoxCollider");
+    GoFree();
+    Object* heard = nullptr;
+    SceneInput::onTap.Join(&At("Catcher"), [&](const PointerEvent&, Object* hit) { heard = hit; });
+
+    finger.Tap({640, 360});
+    EXPECT_EQ(heard, &At("Patient")) << "the tap still tells what lies in front";
+    EXPECT_THAT(sight.heard, ElementsAre("enter"));
+}
+
 TEST_F(SceneInputTest, AClickableWithoutATargetIsReported) {
     GoFree();
     const LogCapture log;
