@@ -5,6 +5,7 @@
 #include "core/patients/AnimalFactory.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
+#include "minigames/BarSlot.h"
 #include "minigames/bandage/MinigameBandage.h"
 #include "minigames/cardio/MinigameCardio.h"
 #include "minigames/devices/DeviceRoom.h"
@@ -137,11 +138,7 @@ protected:
     }
 
     Object& SlotOf(ItemVariation variation) const {
-        const auto& frame = world.Find("Scene/Inventory/Bar/Bar/Tray/Std")->Require<IInventoryFrame>();
-        for (const Ref<Slot>& slot : frame.Slots())
-            if (slot->item()->variation == variation)
-                return slot->GetObject();
-        throw std::logic_error("no slot of " + NameOf(variation));
+        return BarSlot(*world.Find("Scene/Inventory/Bar/Bar/Tray/Std"), variation);
     }
     static Vec2 OnScreen(Vec3 point) { return Vec2(CamControl::GetCamera().WorldToScreen(point)); }
     /// Where the item goes: its first place on the body, else the body's middle.
@@ -158,17 +155,6 @@ protected:
         item.count = std::max(item.count, 3);
         finger.Drag(SlotOf(item.variation), beside ? Vec2(30, 30) : DropSpot(game), 12);
         Run(2);
-    }
-    /// Round a point, clockwise for positive degrees, ten degrees a frame; the finger stays down.
-    void Circle(Vec2 center, float radius, float degrees) {
-        const auto at = [&](float angle) {
-            const float rad = angle * std::numbers::pi_v<float> / 180;
-            return center + radius * Vec2(std::sin(rad), std::cos(rad));
-        };
-        finger.Press(at(0));
-        const float step = degrees > 0 ? 10.F : -10.F;
-        for (float angle = step; std::abs(angle) <= std::abs(degrees); angle += step)
-            finger.MoveTo(at(angle));
     }
     static Vec2 Of(const Object& object, Vec3 local = {}) { return OnScreen(object.ToWorld(local)); }
     void Slide(Vec2 from, Vec2 to, int frames = 8) {
@@ -187,7 +173,7 @@ protected:
             Run(3.1F);
             const Vec2 center = Of(*bandage->curSphere);
             const float way = bandage->useAlternateHelpObject ? -1.F : 1.F;
-            Circle(center, 60, (wrong ? -way : way) * 1150);
+            finger.Circle(center, 60, (wrong ? -way : way) * 1150);
             finger.Lift();
         } else if (auto* pick = dynamic_cast<MinigamePick*>(game)) {
             DropItem(*pick);
@@ -215,7 +201,7 @@ protected:
             Run(1.4F);
             // Short strokes never add up.
             for (int stroke = 0; stroke < (wrong ? 6 : 1) && alive(); ++stroke) {
-                Circle(Of(*rubbing->curPlane), 70, wrong ? 300 : 3600);
+                finger.Circle(Of(*rubbing->curPlane), 70, wrong ? 300 : 3600);
                 for (int frame = 0; frame < 150 && !wrong && alive() && rubbing->phase == MinigamePhase::waitForPlayer;
                      ++frame)
                     finger.MoveBy(Vec2(frame % 20 < 10 ? 14.F : -14.F, frame % 40 < 20 ? 6.F : -6.F));

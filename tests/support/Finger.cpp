@@ -4,6 +4,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Rect.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace vetora {
 namespace {
 
@@ -44,6 +47,17 @@ void Finger::Drag(Spot from, Spot to, int frames) {
     Press(from);
     MoveTo(to, frames);
     Lift();
+}
+
+void Finger::Circle(Vec2 center, float radius, float degrees, float degreesPerFrame) {
+    const auto at = [&](float angle) {
+        const float rad = angle * std::numbers::pi_v<float> / 180;
+        return center + radius * Vec2(std::sin(rad), std::cos(rad));
+    };
+    Press(at(0));
+    const float step = degrees > 0 ? degreesPerFrame : -degreesPerFrame;
+    for (float angle = step; std::abs(angle) <= std::abs(degrees); angle += step)
+        MoveTo(at(angle));
 }
 
 } // namespace vetora

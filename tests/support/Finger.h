@@ -29,6 +29,9 @@ public:
     void Tap(Spot spot);
     /// Lifts while it is still moving, so that what has inertia glides on.
     void Drag(Spot from, Spot to, int frames = 10);
+    /// Presses below a centre and goes round it, clockwise on the screen for positive degrees, so many degrees a
+    /// frame; it stays down.
+    void Circle(Vec2 center, float radius, float degrees, float degreesPerFrame = 10);
 
 private:
     int id;

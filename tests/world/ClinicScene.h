@@ -105,6 +105,16 @@ protected:
                   - variation=clean_std type=clean standard=true
         )");
         clinic = &Build(R"(
+            define place name piece signs=true
+              object $name
+                children
+                instance Highlight
+                object Cam
+                  CameraTarget
+                object Anchor
+                  instance $piece
+                if $signs
+                  instance Signs
             object Clinic
               Facility
                 houses Main
@@ -117,37 +127,19 @@ protected:
                     upgradeIds carpet_up
               object Main
                 House id=0
-                object Reception
+                place Reception furnitureEntrance_00_01
                   Room id=1 roomId=reception decoType=furnitureEntrance animalFamilies=all decoAnchor=Anchor highlightObject=Highlight decoCamTarget=Cam
                     camTargets
                       - all target=Cam
-                  instance Highlight
-                  object Cam
-                    CameraTarget
-                  object Anchor
-                    instance furnitureEntrance_00_01
-                  instance Signs
-                object Xray
+                place Xray furnitureXrayroom_00_01
                   Room id=2 roomId=xray decoType=furnitureXrayroom animalFamilies=all decoAnchor=Anchor highlightObject=Highlight decoCamTarget=Cam
                     camTargets
                       - all target=Cam
-                  instance Highlight
-                  object Cam
-                    CameraTarget
-                  object Anchor
-                    instance furnitureXrayroom_00_01
-                  instance Signs
-                object CatBox
+                place CatBox furnitureBox_00_01
                   AnimalBox id=3 roomId=box1 decoType=furnitureBox animalFamilies=small_cat decoAnchor=Anchor highlightObject=Highlight decoCamTarget=Cam \
                       outdoorArea=Run
                     camTargets
                       - all target=Cam
-                  instance Highlight
-                  object Cam
-                    CameraTarget
-                  object Anchor
-                    instance furnitureBox_00_01
-                  instance Signs
                   object Flap layer=8
                     BoxFlap
                     object Inside
@@ -156,22 +148,12 @@ protected:
                       AnimalTarget type=outside
                   object Run at=0,0,-4 scale=2,3,1
                     OutdoorArea
-                object DogBox
+                place DogBox Unbought signs=false
                   AnimalBox id=4 roomId=box2 decoType=furnitureBox animalFamilies=large_dog decoAnchor=Anchor highlightObject=Highlight decoCamTarget=Cam
                     camTargets
                       - all target=Cam
-                  instance Highlight
-                  object Cam
-                    CameraTarget
-                  object Anchor
-                    instance Unbought
-                object Carpet
+                place Carpet carpet_00 signs=false
                   DecoContainer id=5 decoType=carpet decoAnchor=Anchor highlightObject=Highlight decoCamTarget=Cam
-                  instance Highlight
-                  object Cam
-                    CameraTarget
-                  object Anchor
-                    instance carpet_00
         )");
         Step();
     }

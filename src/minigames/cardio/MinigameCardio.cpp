@@ -49,7 +49,7 @@ void MinigameCardio::OnCreated() {
     SceneInput::onPointerDown.Join(this, &MinigameCardio::OnPointerDown);
     SceneInput::onPointerUp.Join(this, &MinigameCardio::OnPointerUp);
     Log::Info("Start MinigameCardio");
-    IMinigame::OnCreated();
+    DeviceMinigame::OnCreated();
 }
 
 void MinigameCardio::Init(TherapyID newTherapy, bool teleported) {
@@ -115,7 +115,7 @@ void MinigameCardio::Init(TherapyID newTherapy, bool teleported) {
 
     SetPhase(MinigamePhase::waitForPlayer);
     delayedDestructable = dockingPoint;
-    IMinigame::Init(newTherapy, teleported);
+    DeviceMinigame::Init(newTherapy, teleported);
     if (dockingTarget)
         CamControl::SetMode(CamMode::fix, *dockingTarget, 0);
     // The patient stands on the belt until the treadmill starts.
@@ -228,7 +228,7 @@ void MinigameCardio::OnFrame() {
         if (!particlesSuccess || !particlesSuccess->IsAlive())
             SetPhase(MinigamePhase::done);
     }
-    IMinigame::OnFrame();
+    DeviceMinigame::OnFrame();
 }
 
 void MinigameCardio::Climb() {
@@ -307,24 +307,14 @@ void MinigameCardio::SetPhase(MinigamePhase newPhase) {
     phase = newPhase;
     switch (newPhase) {
     case MinigamePhase::waitForPlayer: ShowHelp(true); break;
-    case MinigamePhase::waitForRemoval:
-        RewardXP(rewardXP);
-        if (particlesSuccess)
-            particlesSuccess->Play();
-        SoundPlayer::Play(SoundType::minigameSuccess);
-        break;
-    case MinigamePhase::done:
-        if (AnimalData* patient = Room::selectedAnimal())
-            patient->LeaveMinigameState(false);
-        Log::Info("Minigame done!");
-        break;
+    case MinigamePhase::waitForRemoval: Celebrate(particlesSuccess.Get()); break;
+    case MinigamePhase::done: Finish(); break;
     default: break;
     }
 }
 
 void MinigameCardio::OnDestroyed() {
-    SceneInput::onPointerDown.Leave(this, &MinigameCardio::OnPointerDown);
-    SceneInput::onPointerUp.Leave(this, &MinigameCardio::OnPointerUp);
+    DeviceMinigame::OnDestroyed();
     // The patient it began with, even when a teleport has taken the view elsewhere by now.
     if (AnimalData* patient = startPatient.Get()) {
         patient->SetExtensionActive(Symptom::cardio_sensor, false);

@@ -9,7 +9,7 @@
 #include "engine/render/Quad.h"
 #include "engine/ui/Text.h"
 #include "minigames/Button3D.h"
-#include "minigames/IMinigame.h"
+#include "minigames/DeviceMinigame.h"
 
 #include <array>
 #include <vector>
@@ -25,7 +25,7 @@ enum class Symptom : int;
 /// The stress test in the cardio room: the patient walks on the treadmill while the monitor sweeps its heart trace and
 /// shows its pulse. The player presses start, then the speed button once each level has been reached, and stop at the
 /// top; a weak heart climbs higher and turns the display yellow and then red.
-class MinigameCardio final : public IMinigame {
+class MinigameCardio final : public DeviceMinigame {
 public:
     /// Seconds of the pulse's climb to the next level.
     float timeForLevel = 5;
@@ -57,7 +57,7 @@ public:
     /// The root of the props, which stand before the room's camera.
     Ref<Object> dockingPoint;
 
-    VETORA_FIELDS(IMinigame, timeForLevel, levelBars, soundsTreadmill, soundPeep, audioPeep, audioMachine,
+    VETORA_FIELDS(DeviceMinigame, timeForLevel, levelBars, soundsTreadmill, soundPeep, audioPeep, audioMachine,
                   helpAnchorSpeed, helpAnchorStop, speedPerLevel, pulseVariationRange, monitorRefreshRate,
                   maxMonitorTiling, symptomToHide, btnStart, btnStop, btnSpeed, imgMonitor, txtPulse, particlesSuccess,
                   dockingPoint)

@@ -1,14 +1,9 @@
 #include "minigames/spirometry/MinigameSpirometry.h"
 
-#include "core/audio/SoundPlayer.h"
 #include "core/diseases/Symptom.h"
 #include "core/patients/AnimalData.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/input/PointerEvent.h"
 #include "minigames/DeviceDock.h"
-#include "platform/camera/CamControl.h"
-#include "platform/input/SceneInput.h"
 #include "world/rooms/Room.h"
 
 #include <algorithm>
@@ -26,20 +21,8 @@ void MinigameSpirometry::CheckContent() const {
 }
 
 void MinigameSpirometry::OnCreated() {
-    SceneInput::onPointerDown.Join(this, &MinigameSpirometry::OnDrag);
-    SceneInput::onDragBegin.Join(this, &MinigameSpirometry::OnDrag);
-    SceneInput::onDrag.Join(this, &MinigameSpirometry::OnDrag);
-    SceneInput::onPointerUp.Join(this, &MinigameSpirometry::OnDragEnd);
-    IMinigame::OnCreated();
-}
-
-void MinigameSpirometry::OnDestroyed() {
-    // A close while the camera goes back to the room leaves its event too.
-    CamControl::onTransitionFinished.LeaveAll(this);
-    SceneInput::onPointerDown.LeaveAll(this);
-    SceneInput::onDragBegin.LeaveAll(this);
-    SceneInput::onDrag.LeaveAll(this);
-    SceneInput::onPointerUp.LeaveAll(this);
+    FollowDragsOn(objPlane);
+    DeviceMinigame::OnCreated();
 }
 
 void MinigameSpirometry::Init(TherapyID newTherapy, bool teleported) {
@@ -68,7 +51,7 @@ void MinigameSpirometry::Init(TherapyID newTherapy, bool teleported) {
     idleCounter = 3;
     SetDrag(false);
     delayedDestructable = dockingPoint;
-    IMinigame::Init(newTherapy, teleported);
+    DeviceMinigame::Init(newTherapy, teleported);
     if (view)
         DeviceDock::CutTo(*view);
 }
@@ -76,20 +59,6 @@ void MinigameSpirometry::Init(TherapyID newTherapy, bool teleported) {
 void MinigameSpirometry::OnAnimalEvent(AnimalAnimEventType /*type*/) {
     if (animationBall)
         animationBall->Play(ballAniName);
-}
-
-void MinigameSpirometry::OnDrag(const PointerEvent& pointer, IClickable* /*clickable*/) {
-    if (!IsOnScene(pointer.position))
-        return;
-    Object* hit = PropAt(pointer.position);
-    if (hit && hit == objPlane.Get() && phase == MinigamePhase::waitForPlayer) {
-        SetDrag(true);
-        ShowHelp(false);
-    }
-}
-
-void MinigameSpirometry::OnDragEnd(const PointerEvent& /*pointer*/, IClickable* /*clickable*/) {
-    SetDrag(false);
 }
 
 void MinigameSpirometry::SetDrag(bool drag) {
@@ -108,14 +77,11 @@ void MinigameSpirometry::SetDrag(bool drag) {
 }
 
 void MinigameSpirometry::OnFrame() {
-    if (broken) {
-        broken = false;
-        OnClose();
+    if (CloseIfBroken())
         return;
-    }
     if (phase == MinigamePhase::waitForRemoval && (!particlesSuccess || !particlesSuccess->IsAlive()))
         SetPhase(MinigamePhase::done);
-    IMinigame::OnFrame();
+    DeviceMinigame::OnFrame();
 }
 
 void MinigameSpirometry::SetPhase(MinigamePhase newPhase) {
@@ -123,17 +89,8 @@ void MinigameSpirometry::SetPhase(MinigamePhase newPhase) {
     switch (newPhase) {
     case MinigamePhase::waitForPlayer: ShowHelp(true); break;
     case MinigamePhase::waitForPicture: ShowHelp(false); break;
-    case MinigamePhase::waitForRemoval:
-        RewardXP(rewardXP);
-        if (particlesSuccess)
-            particlesSuccess->Play();
-        SoundPlayer::Play(SoundType::minigameSuccess);
-        break;
-    case MinigamePhase::done:
-        if (AnimalData* animal = Room::selectedAnimal())
-            animal->LeaveMinigameState(false);
-        Log::Info("Minigame done!");
-        break;
+    case MinigamePhase::waitForRemoval: Celebrate(particlesSuccess.Get()); break;
+    case MinigamePhase::done: Finish(); break;
     default: break;
     }
 }

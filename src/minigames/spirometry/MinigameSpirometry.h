@@ -2,7 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/particles/Particles.h"
-#include "minigames/IMinigame.h"
+#include "minigames/DeviceMinigame.h"
 #include "minigames/spirometry/SpirometryDataset.h"
 
 #include <string>
@@ -10,13 +10,10 @@
 
 namespace vetora {
 
-class IClickable;
-struct PointerEvent;
-
 /// The lung test: with every breath of the patient the spirometer's ball rises to a level, and the player slides a
 /// marker to that level on the slider's plane and lets go. A release close enough to the level passes; any other
 /// leaves the game waiting for another try. Healthy lungs show one fixed level, weak ones one of the readings.
-class MinigameSpirometry final : public IMinigame {
+class MinigameSpirometry final : public DeviceMinigame {
 public:
     /// Readings of lungs with pneumonia; one is drawn each game.
     std::vector<SpirometryDataset> datasets;
@@ -33,8 +30,8 @@ public:
     Ref<Object> dockingPoint;
     Ref<Particles> particlesSuccess;
 
-    VETORA_FIELDS(IMinigame, datasets, targetRange, clipGood, targetValueGood, objPlane, animationBall, animationSlider,
-                  dockingPoint, particlesSuccess)
+    VETORA_FIELDS(DeviceMinigame, datasets, targetRange, clipGood, targetValueGood, objPlane, animationBall,
+                  animationSlider, dockingPoint, particlesSuccess)
 
 public:
     float targetValue = 0;
@@ -46,20 +43,13 @@ public:
     void Init(TherapyID therapy, bool teleported) override;
     /// Every breath of the patient lifts the ball once more.
     void OnAnimalEvent(AnimalAnimEventType type) override;
-    void SetDrag(bool drag);
+    void SetDrag(bool drag) override;
     void SetPhase(MinigamePhase newPhase);
 
 private:
     void CheckContent() const override;
     void OnCreated() override;
     void OnFrame() override;
-    void OnDestroyed() override;
-
-    void OnDrag(const PointerEvent& pointer, IClickable* clickable);
-    void OnDragEnd(const PointerEvent& pointer, IClickable* clickable);
-
-    /// Its place on the patient was missing: the game closes unfinished on its first frame.
-    bool broken = false;
 };
 
 } // namespace vetora

@@ -4,13 +4,10 @@
 #include "core/items/Inventory.h"
 #include "core/patients/AnimalData.h"
 #include "engine/base/Log.h"
-#include "engine/input/PointerEvent.h"
 #include "engine/scene/Time.h"
 #include "minigames/DeviceDock.h"
 #include "minigames/ultrasound/MinigameUltrasonicTarget.h"
-#include "platform/camera/CamControl.h"
 #include "platform/camera/CameraTarget.h"
-#include "platform/input/SceneInput.h"
 #include "platform/services/Options.h"
 #include "world/rooms/Room.h"
 
@@ -31,22 +28,10 @@ void MinigameUltrasonic::CheckContent() const {
 }
 
 void MinigameUltrasonic::OnCreated() {
-    SceneInput::onPointerDown.Join(this, &MinigameUltrasonic::OnDrag);
-    SceneInput::onDragBegin.Join(this, &MinigameUltrasonic::OnDrag);
-    SceneInput::onDrag.Join(this, &MinigameUltrasonic::OnDrag);
-    SceneInput::onPointerUp.Join(this, &MinigameUltrasonic::OnDragEnd);
+    FollowDragsOn(objPlane);
     audio = GetObject().Get<AudioSource>();
     Log::Info("Start MinigameUltrasonic");
-    IMinigame::OnCreated();
-}
-
-void MinigameUltrasonic::OnDestroyed() {
-    // A close while the camera goes back to the room leaves its event too.
-    CamControl::onTransitionFinished.LeaveAll(this);
-    SceneInput::onPointerDown.LeaveAll(this);
-    SceneInput::onDragBegin.LeaveAll(this);
-    SceneInput::onDrag.LeaveAll(this);
-    SceneInput::onPointerUp.LeaveAll(this);
+    DeviceMinigame::OnCreated();
 }
 
 void MinigameUltrasonic::Init(TherapyID newTherapy, bool teleported) {
@@ -96,23 +81,9 @@ void MinigameUltrasonic::Init(TherapyID newTherapy, bool teleported) {
     Inventory::Cleanup();
     SetPhase(MinigamePhase::waitForPlacement);
     delayedDestructable = dockingPoint;
-    IMinigame::Init(newTherapy, teleported);
+    DeviceMinigame::Init(newTherapy, teleported);
     if (dockingTarget)
         DeviceDock::CutTo(*dockingTarget);
-}
-
-void MinigameUltrasonic::OnDrag(const PointerEvent& pointer, IClickable* /*clickable*/) {
-    if (!IsOnScene(pointer.position))
-        return;
-    Object* hit = PropAt(pointer.position);
-    if (hit && hit == objPlane.Get() && phase == MinigamePhase::waitForPlayer) {
-        SetDrag(true);
-        ShowHelp(false);
-    }
-}
-
-void MinigameUltrasonic::OnDragEnd(const PointerEvent& /*pointer*/, IClickable* /*clickable*/) {
-    SetDrag(false);
 }
 
 void MinigameUltrasonic::TurnMonitor() {
@@ -191,28 +162,21 @@ void MinigameUltrasonic::SetPhase(MinigamePhase newPhase) {
         if (animator)
             animator->SetBool("finished", true);
         break;
-    case MinigamePhase::done:
-        if (AnimalData* animal = Room::selectedAnimal())
-            animal->LeaveMinigameState(false);
-        Log::Info("Minigame done!");
-        break;
+    case MinigamePhase::done: Finish(); break;
     default: break;
     }
 }
 
 void MinigameUltrasonic::OnFrame() {
-    if (broken) {
-        broken = false;
-        OnClose();
+    if (CloseIfBroken())
         return;
-    }
     if (!probeDown && audio && audio->IsPlaying()) {
         const float volume = audio->Volume() - 2 * Time::Delta();
         audio->SetVolume(std::max(volume, 0.F));
         if (volume <= 0)
             audio->Stop();
     }
-    IMinigame::OnFrame();
+    DeviceMinigame::OnFrame();
 }
 
 } // namespace vetora

@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
-#include "minigames/IMinigame.h"
+#include "minigames/DeviceMinigame.h"
 #include "minigames/ultrasound/UltrasonicDataset.h"
 
 #include <vector>
@@ -12,15 +12,13 @@
 namespace vetora {
 
 class CameraTarget;
-class IClickable;
 class MinigameUltrasonicTarget;
-struct PointerEvent;
 
 /// The ultrasound: a probe comes in to a place on the patient's body; a finger on the plane at the probe turns it by
 /// sliding up and down and holds it on the body, while the monitor shows the moving picture of the patient's
 /// condition, turned with the probe. When the finger lifts the probe rises, and the examination is done if the
 /// picture stood close enough to upright.
-class MinigameUltrasonic final : public IMinigame {
+class MinigameUltrasonic final : public DeviceMinigame {
 public:
     /// Degrees that the monitor turns per unit of direction.
     float rotationFactor = 150;
@@ -43,7 +41,7 @@ public:
     /// The root of the props, docked at the patient.
     Ref<Object> dockingPoint;
 
-    VETORA_FIELDS(IMinigame, rotationFactor, targetDirectionRange, dockingPositionType, datasets, symptomToHide,
+    VETORA_FIELDS(DeviceMinigame, rotationFactor, targetDirectionRange, dockingPositionType, datasets, symptomToHide,
                   objPlane, noise, monitorImage, animator, animationProbeRotation, dockingPoint)
 
 public:
@@ -59,21 +57,14 @@ public:
     void Init(TherapyID therapy, bool teleported) override;
     void OnEvent(MinigameAnimatorEventType type) override;
     void SetProbeDown(bool down);
-    void SetDrag(bool drag);
+    void SetDrag(bool drag) override;
     void SetPhase(MinigamePhase newPhase);
 
 private:
     void CheckContent() const override;
     void OnCreated() override;
     void OnFrame() override;
-    void OnDestroyed() override;
-
-    void OnDrag(const PointerEvent& pointer, IClickable* clickable);
-    void OnDragEnd(const PointerEvent& pointer, IClickable* clickable);
     void TurnMonitor();
-
-    /// A marker or a picture was missing: the game closes unfinished on its first frame.
-    bool broken = false;
 };
 
 } // namespace vetora

@@ -4,12 +4,9 @@
 #include "core/patients/AnimalData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/input/PointerEvent.h"
 #include "engine/scene/Time.h"
 #include "minigames/DeviceDock.h"
 #include "minigames/MinigameManager.h"
-#include "platform/camera/CamControl.h"
-#include "platform/input/SceneInput.h"
 #include "world/rooms/Room.h"
 
 #include <algorithm>
@@ -45,21 +42,9 @@ void MinigameWeigh::CheckContent() const {
 }
 
 void MinigameWeigh::OnCreated() {
-    SceneInput::onPointerDown.Join(this, &MinigameWeigh::OnDrag);
-    SceneInput::onDragBegin.Join(this, &MinigameWeigh::OnDrag);
-    SceneInput::onDrag.Join(this, &MinigameWeigh::OnDrag);
-    SceneInput::onPointerUp.Join(this, &MinigameWeigh::OnDragEnd);
+    FollowDragsOn(objPlane);
     Log::Info("Start MinigameWeigh");
-    IMinigame::OnCreated();
-}
-
-void MinigameWeigh::OnDestroyed() {
-    // A close while the camera goes back to the room leaves its event too.
-    CamControl::onTransitionFinished.LeaveAll(this);
-    SceneInput::onPointerDown.LeaveAll(this);
-    SceneInput::onDragBegin.LeaveAll(this);
-    SceneInput::onDrag.LeaveAll(this);
-    SceneInput::onPointerUp.LeaveAll(this);
+    DeviceMinigame::OnCreated();
 }
 
 void MinigameWeigh::Init(TherapyID newTherapy, bool teleported) {
@@ -85,24 +70,9 @@ void MinigameWeigh::Init(TherapyID newTherapy, bool teleported) {
     idleCounter = 3;
     dragActive = false;
     delayedDestructable = dockingPoint;
-    IMinigame::Init(newTherapy, teleported);
+    DeviceMinigame::Init(newTherapy, teleported);
     if (view)
         DeviceDock::CutTo(*view);
-}
-
-void MinigameWeigh::OnDrag(const PointerEvent& pointer, IClickable* /*clickable*/) {
-    if (!IsOnScene(pointer.position))
-        return;
-    Object* hit = PropAt(pointer.position);
-    if (hit && hit == objPlane.Get() && phase == MinigamePhase::waitForPlayer) {
-        SetDrag(true);
-        ShowHelp(false);
-    }
-}
-
-void MinigameWeigh::OnDragEnd(const PointerEvent& /*pointer*/, IClickable* /*clickable*/) {
-    if (phase == MinigamePhase::waitForPlayer)
-        dragActive = false;
 }
 
 void MinigameWeigh::SetDrag(bool drag) {
@@ -159,11 +129,8 @@ void MinigameWeigh::Balance(float delta) {
 }
 
 void MinigameWeigh::OnFrame() {
-    if (broken) {
-        broken = false;
-        OnClose();
+    if (CloseIfBroken())
         return;
-    }
     const float delta = Time::Delta();
     if (phase == MinigamePhase::waitForPlayer) {
         Balance(delta);
@@ -178,7 +145,7 @@ void MinigameWeigh::OnFrame() {
     dragIdle += delta;
     if (dragIdle > 1)
         lastDragDirection = 0;
-    IMinigame::OnFrame();
+    DeviceMinigame::OnFrame();
 }
 
 void MinigameWeigh::SetLights(bool ok) {
@@ -197,11 +164,7 @@ void MinigameWeigh::SetPhase(MinigamePhase newPhase) {
     case MinigamePhase::waitForPlayer: ShowHelp(true); break;
     case MinigamePhase::waitForPicture: ShowHelp(false); break;
     case MinigamePhase::waitForRemoval: RewardXP(rewardXP); break;
-    case MinigamePhase::done:
-        if (AnimalData* animal = Room::selectedAnimal())
-            animal->LeaveMinigameState(false);
-        Log::Info("Minigame done!");
-        break;
+    case MinigamePhase::done: Finish(); break;
     default: break;
     }
 }

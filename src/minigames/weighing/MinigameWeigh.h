@@ -2,19 +2,16 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/Sound.h"
-#include "minigames/IMinigame.h"
+#include "minigames/DeviceMinigame.h"
 
 #include <vector>
 
 namespace vetora {
 
-class IClickable;
-struct PointerEvent;
-
 /// Weighing on a beam scale: the finger slides the weight along the beam, which tips to the light or the heavy end and
 /// settles level when the weight is close to the patient's. A green light shows the balance; letting go then ends the
 /// weighing, and a second pointer moves to the weight that was read. Thin patients weigh little, heavy ones much.
-class MinigameWeigh final : public IMinigame {
+class MinigameWeigh final : public DeviceMinigame {
 public:
     /// On the slider's scale from 0 to 1.
     float underWeightMax = 0.4F;
@@ -42,7 +39,7 @@ public:
     /// The root of the props, docked at the patient.
     Ref<Object> dockingPoint;
 
-    VETORA_FIELDS(IMinigame, underWeightMax, overweightMin, targetRange, rotationSpeedMax, diffSpeedMax, objPlane,
+    VETORA_FIELDS(DeviceMinigame, underWeightMax, overweightMin, targetRange, rotationSpeedMax, diffSpeedMax, objPlane,
                   animationScale, dragSound, lightGreen, lightRed, animationSlider, animationSlider02, speedSlider02,
                   dockingPoint)
 
@@ -57,7 +54,7 @@ public:
     float dragIdle = 0;
 
     void Init(TherapyID therapy, bool teleported) override;
-    void SetDrag(bool drag);
+    void SetDrag(bool drag) override;
     void SetPhase(MinigamePhase newPhase);
     void SetLights(bool ok);
 
@@ -65,16 +62,9 @@ private:
     void CheckContent() const override;
     void OnCreated() override;
     void OnFrame() override;
-    void OnDestroyed() override;
-
-    void OnDrag(const PointerEvent& pointer, IClickable* clickable);
-    void OnDragEnd(const PointerEvent& pointer, IClickable* clickable);
     /// The beam's speed towards a goal.
     float Speed(float goal) const;
     void Balance(float delta);
-
-    /// Its place on the patient was missing: the game closes unfinished on its first frame.
-    bool broken = false;
 };
 
 } // namespace vetora

@@ -44,7 +44,7 @@ void MinigameXRay::OnCreated() {
     audio = GetObject().Get<AudioSource>();
     useAlternateHelpObject = false;
     Log::Info("Start MinigameXRay");
-    IMinigame::OnCreated();
+    DeviceMinigame::OnCreated();
 }
 
 void MinigameXRay::Init(TherapyID newTherapy, bool teleported) {
@@ -124,7 +124,7 @@ void MinigameXRay::Init(TherapyID newTherapy, bool teleported) {
     SetPhase(MinigamePhase::waitForPlayer);
     delayedDestructable = dockingPoint;
     PlayConsole(clip_init_console);
-    IMinigame::Init(newTherapy, teleported);
+    DeviceMinigame::Init(newTherapy, teleported);
     if (dockingTarget)
         CamControl::SetMode(CamMode::fix, *dockingTarget, 0);
     if (!dockingTarget || !aniWidth || !aniDepth || !aniHeight || !projector || !target || !curDataset || !scanButton) {
@@ -281,7 +281,7 @@ void MinigameXRay::OnFrame() {
         break;
     default: break;
     }
-    IMinigame::OnFrame();
+    DeviceMinigame::OnFrame();
 }
 
 void MinigameXRay::SetPhase(MinigamePhase newPhase) {
@@ -302,19 +302,13 @@ void MinigameXRay::SetPhase(MinigamePhase newPhase) {
         PlayConsole(clip_show_picture);
         RewardXP(rewardXP);
         break;
-    case MinigamePhase::done:
-        if (AnimalData* patient = Room::selectedAnimal())
-            patient->LeaveMinigameState(false);
-        Log::Info("Minigame done!");
-        break;
+    case MinigamePhase::done: Finish(); break;
     default: break;
     }
 }
 
 void MinigameXRay::OnDestroyed() {
-    SceneInput::onPointerDown.Leave(this, &MinigameXRay::OnPointerDown);
-    SceneInput::onDrag.Leave(this, &MinigameXRay::OnDrag);
-    SceneInput::onPointerUp.Leave(this, &MinigameXRay::OnPointerUp);
+    DeviceMinigame::OnDestroyed();
     ShowLight(false);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/content/Asset.h"
 #include "engine/ui/Image.h"
 #include "minigames/Button3D.h"
-#include "minigames/IMinigame.h"
+#include "minigames/DeviceMinigame.h"
 #include "minigames/xray/XRayDataset.h"
 
 #include <vector>
@@ -22,7 +22,7 @@ struct PointerEvent;
 /// The x-ray in the x-ray room: the player holds the direction buttons to move the room's sensor head over the patient
 /// until its light turns green over the place to be seen, then presses the scan button. The head lowers and rises
 /// again, and the console shows the photo of the patient's condition.
-class MinigameXRay final : public IMinigame {
+class MinigameXRay final : public DeviceMinigame {
 public:
     /// One per condition and class.
     std::vector<XRayDataset> datasets;
@@ -53,9 +53,10 @@ public:
     Ref<Object> helpAnchorDirection;
     Ref<Object> helpAnchorReady;
 
-    VETORA_FIELDS(IMinigame, datasets, symptomToHide, dockingPoint, colorRed, colorYellow, colorGreen, distYellowMax,
-                  distTargetMax, speed, picture, clip_init_console, clip_fade_out_console, clip_show_picture, animation,
-                  soundMove, soundDown, soundReady, audioFadeSpeedOut, helpAnchorDirection, helpAnchorReady)
+    VETORA_FIELDS(DeviceMinigame, datasets, symptomToHide, dockingPoint, colorRed, colorYellow, colorGreen,
+                  distYellowMax, distTargetMax, speed, picture, clip_init_console, clip_fade_out_console,
+                  clip_show_picture, animation, soundMove, soundDown, soundReady, audioFadeSpeedOut,
+                  helpAnchorDirection, helpAnchorReady)
 
 public:
     std::vector<Ref<Button3D>> buttons;

@@ -1,6 +1,7 @@
 #include "core/body/AnimalObjects.h"
 #include "core/items/Inventory.h"
 #include "engine/physics/Collider.h"
+#include "minigames/BarSlot.h"
 #include "minigames/bandage/MinigameBandage.h"
 #include "minigames/examination/PatientRoom.h"
 #include "minigames/pick/MinigamePick.h"
@@ -75,11 +76,7 @@ protected:
     static int Count(ItemVariation variation) { return Inventory::GetItem(variation)->count; }
 
     Object& SlotOf(ItemVariation variation) const {
-        const auto& frame = world.Find("Scene/Inventory/Bar/Bar/Tray/Std")->Require<IInventoryFrame>();
-        for (const Ref<Slot>& slot : frame.Slots())
-            if (slot->item()->variation == variation)
-                return slot->GetObject();
-        throw std::logic_error("no slot of " + NameOf(variation));
+        return BarSlot(*world.Find("Scene/Inventory/Bar/Bar/Tray/Std"), variation);
     }
     Vec2 Touch(AnimalObjectPosition where) const {
         return OnScreen(patient->animalObjects->Colliders().at(static_cast<std::size_t>(where))->WorldCenter());
@@ -92,14 +89,7 @@ protected:
 
     /// Circles round a point on the screen, clockwise for positive degrees, 10 degrees a frame, and lifts.
     void Circle(Vec2 center, float radius, float degrees) {
-        const auto at = [&](float angle) {
-            const float rad = angle * std::numbers::pi_v<float> / 180;
-            return center + radius * Vec2(std::sin(rad), std::cos(rad));
-        };
-        finger.Press(at(0));
-        const float step = degrees > 0 ? 10.F : -10.F;
-        for (float angle = step; std::abs(angle) <= std::abs(degrees); angle += step)
-            finger.MoveTo(at(angle));
+        finger.Circle(center, radius, degrees);
         finger.Lift();
     }
     static Vec2 OnScreenOf(const Object& object) { return OnScreen(object.Position()); }

@@ -7,6 +7,7 @@
 #include "engine/input/PointerSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "minigames/BarSlot.h"
 #include "minigames/MinigameManager.h"
 #include "minigames/MinigameUI.h"
 #include "minigames/itemdrop/DockingMinigame.h"
@@ -166,11 +167,7 @@ protected:
         return game();
     }
     Object& SlotOf(ItemVariation variation) const {
-        const auto& frame = world.Find("Inventory/Bar/Bar/Tray/Std")->Require<IInventoryFrame>();
-        for (const Ref<Slot>& slot : frame.Slots())
-            if (slot->item()->variation == variation)
-                return slot->GetObject();
-        throw std::logic_error("no slot of " + NameOf(variation));
+        return BarSlot(*world.Find("Inventory/Bar/Bar/Tray/Std"), variation);
     }
     static Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); }
     void DragTo(ItemVariation item, Finger::Spot to) { finger.Drag(SlotOf(item), to, 12); }

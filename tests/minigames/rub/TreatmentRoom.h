@@ -5,6 +5,7 @@
 #include "core/items/Inventory.h"
 #include "core/items/Item.h"
 #include "engine/physics/Collider.h"
+#include "minigames/BarSlot.h"
 #include "minigames/examination/PatientRoom.h"
 #include "minigames/itemdrop/DockingMinigame.h"
 #include "ui/itembar/IInventoryFrame.h"
@@ -105,11 +106,7 @@ protected:
     }
 
     Object& SlotOf(ItemVariation variation) const {
-        const auto& frame = world.Find("Inventory/Bar/Bar/Tray/Std")->Require<IInventoryFrame>();
-        for (const Ref<Slot>& slot : frame.Slots())
-            if (slot->item()->variation == variation)
-                return slot->GetObject();
-        throw std::logic_error("no slot of " + NameOf(variation));
+        return BarSlot(*world.Find("Inventory/Bar/Bar/Tray/Std"), variation);
     }
 
     /// The screen point of a place of the patient's body.
@@ -127,11 +124,7 @@ protected:
 
     /// Circles on the screen around a point, `laps` times in so many frames, with the finger down throughout.
     void Circle(Vec2 centre, float radius, float laps, int frames) {
-        finger.Press(centre + Vec2(radius, 0));
-        for (int frame = 1; frame <= frames; ++frame) {
-            const float angle = 6.2831853F * laps * static_cast<float>(frame) / static_cast<float>(frames);
-            finger.MoveTo(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
-        }
+        finger.Circle(centre, radius, 360 * laps, 360 * laps / static_cast<float>(frames));
     }
 
     /// Steps until the game has gone, at most that long.
