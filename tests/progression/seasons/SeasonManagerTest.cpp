@@ -195,20 +195,16 @@ TEST_F(SeasonManagerTest, HolidayIdsAnswerForTheirRows) {
 
 TEST_F(SeasonManagerTest, TheLaterOfTwoRunningRowsIsTheHoliday) {
     clock.Set(DateTime(2026, 10, 31, 8));
-    Build(R"(
-        object calendar
-          instance loca/services
-          SeasonManager season=autumn
-            holidays
-              - halloween halloween dateType=fixDate day=31 month=10 duration=1
-              - xmas xmas dateType=fixDate day=1 month=10 duration=60)");
+    Start(R"(
+                  - halloween halloween dateType=fixDate day=31 month=10 duration=1
+                  - xmas xmas dateType=fixDate day=1 month=10 duration=60)");
     Step();
     EXPECT_EQ(SeasonManager::currentHoliday, Holiday::xmas);
     EXPECT_EQ(SeasonManager::instance->GetTimeLeft("halloween"), 16 * 3600);
     EXPECT_TRUE(SeasonManager::Check(Season::undef, Holiday::undef));
-    EXPECT_TRUE(SeasonManager::Check(Season::autumn, Holiday::xmas));
-    EXPECT_FALSE(SeasonManager::Check(Season::winter, Holiday::xmas));
-    EXPECT_FALSE(SeasonManager::Check(Season::autumn, Holiday::halloween));
+    EXPECT_TRUE(SeasonManager::Check(Season::winter, Holiday::xmas));
+    EXPECT_FALSE(SeasonManager::Check(Season::autumn, Holiday::xmas));
+    EXPECT_FALSE(SeasonManager::Check(Season::winter, Holiday::halloween));
 }
 
 TEST_F(SeasonManagerTest, SeasonDependentIdsFollowTheirConditions) {
