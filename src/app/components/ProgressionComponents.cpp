@@ -4,6 +4,11 @@
 #include "progression/events/EventButtons.h"
 #include "progression/photo/PhotoPerspective.h"
 #include "progression/photo/PhotoStudio.h"
+#include "progression/seasons/SeasonManager.h"
+#include "progression/seasons/SeasonalActive.h"
+#include "progression/seasons/SeasonalMaterial.h"
+#include "progression/seasons/SeasonalSprite.h"
+#include "progression/seasons/TimedIds.h"
 
 namespace vetora {
 
@@ -13,6 +18,11 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     registry.Add<EventButtons>("EventButtons");
     registry.Add<Photography::PhotoPerspective>("PhotoPerspective");
     registry.Add<Photography::PhotoStudio>("PhotoStudio");
+    registry.Add<Seasonal::SeasonManager>("SeasonManager");
+    registry.Add<Seasonal::SeasonalActive>("SeasonalActive");
+    registry.Add<Seasonal::SeasonalMaterial>("SeasonalMaterial");
+    registry.Add<Seasonal::SeasonalSprite>("SeasonalSprite");
+    registry.Add<TimedIds>("TimedIds");
 }
 
 } // namespace vetora

@@ -3,6 +3,7 @@
 #include "store/IngameStore.h"
 #include "store/ads/AdManager.h"
 #include "store/ads/MediationAdManager.h"
+#include "store/offers/StoreTimer.h"
 
 namespace vetora {
 
@@ -10,6 +11,7 @@ void RegisterStoreComponents(ComponentRegistry& registry) {
     registry.Add<Store::IngameStore>("IngameStore");
     registry.Add<AdManager>("AdManager");
     registry.Add<MediationAdManager>("MediationAdManager");
+    registry.Add<Store::StoreTimer>("StoreTimer");
 }
 
 } // namespace vetora

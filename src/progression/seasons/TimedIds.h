@@ -1,28 +1,41 @@
 #pragma once
 
+#include "engine/base/Enum.h"
 #include "engine/scene/Component.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
+#include <map>
 #include <string>
 
 namespace vetora {
 
-/// The store's timers and the holidays, by id.
-class TimedIds : public Component {
+/// Answers for any timer id, be it a holiday's or one of the store's offer timelines, how long it still runs, when it
+/// starts and ends next and which offer phase runs, and writes countdowns. A time left of 0 means that it does not
+/// run now; -1 means that nothing limits it.
+class TimedIds final : public Component {
 public:
+    VETORA_NESTED_ENUM(IdType, undef, holiday, store);
+
     static inline Ref<TimedIds> instance;
 
-    std::string GetActivationPhaseName(const std::string& /*id*/) const { return {}; }
-    /// Seconds left of the timer or holiday of that id; -1 for an id that is neither, which is every id until the
-    /// timers exist.
-    int GetTimeLeft(const std::string& /*id*/) const { return -1; }
-    /// Hours, minutes and seconds; a negative time shows zeros.
-    static std::string Format(int leftTime) {
-        const int seconds = std::max(leftTime, 0);
-        return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    }
+    /// Decided the first time an id is asked for, and kept: a holiday's id before a store's.
+    IdType GetType(const std::string& id);
+    int GetTimeLeft(const std::string& id);
+    int GetNextActivation(const std::string& id);
+    int GetNextActivationEnd(const std::string& id);
+    /// For a holiday's id, the current holiday's name, whichever holiday was asked; empty for an unknown id.
+    std::string GetActivationPhaseName(const std::string& id);
+    std::string GetTimeLeftFormatted(const std::string& id) { return Format(GetTimeLeft(id)); }
+
+    /// Days, hours, minutes and seconds; a negative time shows zeros.
+    static std::string Format(int leftTime);
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    std::map<std::string, IdType, std::less<>> knownIds;
+    static inline std::string formatWithDays;
+    static inline std::string formatWithoutDays;
 };
 
 } // namespace vetora
