@@ -68,6 +68,15 @@ protected:
         wrapper.Init(&object.Require<CrossPromo>());
         return object.Require<CrossPromo>();
     }
+    /// Our three games fetched and cached, with what was asked for forgotten. Answers the cache file.
+    std::string FetchOurGames(bool parental = true) {
+        server.AnswerPath(listPath, 200, ServerList(7, games));
+        ServePictures();
+        Start(parental);
+        RunUntilUpToDate();
+        Requested();
+        return files.Read(cacheFile).value_or("");
+    }
     void Restart(bool parental = true) {
         world.ClearScene();
         Asset<Template>("loca/services")->Instantiate();

@@ -15,10 +15,7 @@ using testing::ElementsAre;
 class CrossPromoScreenTest : public CrossPromoFixture {
 protected:
     void Open(bool parental) {
-        server.AnswerPath(listPath, 200, ServerList(7, games));
-        ServePictures();
-        Start(parental);
-        RunUntilUpToDate();
+        FetchOurGames(parental);
         CrossPromo::Show(true);
         Run(1);
     }

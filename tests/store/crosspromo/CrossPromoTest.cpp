@@ -62,11 +62,7 @@ TEST_F(CrossPromoTest, ShowsTheServersBannersAsTheyArriveAndKeepsThemForTheNextS
 }
 
 TEST_F(CrossPromoTest, ANewerListMovesRenewsAndDropsBanners) {
-    server.AnswerPath(listPath, 200, ServerList(7, games));
-    ServePictures();
-    Start();
-    RunUntilUpToDate();
-    Requested();
+    FetchOurGames();
 
     // Aqua Friends goes first with a new picture, Pony Meadow is gone.
     std::string newer = ServerList(8, {"aqua_friends"}, 2) + ServerList(8, {"paw_salon"}).substr(7);
@@ -84,12 +80,7 @@ TEST_F(CrossPromoTest, ANewerListMovesRenewsAndDropsBanners) {
 }
 
 TEST_F(CrossPromoTest, WhatIsNoNewerListChangesNothingAndTheNextLanguageIsAsked) {
-    server.AnswerPath(listPath, 200, ServerList(7, games));
-    ServePictures();
-    Start();
-    RunUntilUpToDate();
-    Requested();
-    const std::string cache = *files.Read(cacheFile);
+    const std::string cache = FetchOurGames();
 
     const std::vector<std::pair<int, std::string>> answers = {
         {200, ServerList(7, {"paw_salon"})}, // the same version
@@ -149,12 +140,7 @@ TEST_F(CrossPromoTest, APictureThatFailsIsTriedTenTimesAndLeftOff) {
 }
 
 TEST_F(CrossPromoTest, AServerThatNeverAnswersHoldsUpNoFrame) {
-    server.AnswerPath(listPath, 200, ServerList(7, games));
-    ServePictures();
-    Start();
-    RunUntilUpToDate();
-    Requested();
-    const std::string cache = *files.Read(cacheFile);
+    const std::string cache = FetchOurGames();
 
     server.IgnorePath(listPath);
     connectivity.SetOnline(false);
