@@ -283,6 +283,12 @@ std::string CrossPromo::StorePicture(const BannerInfo& banner, const std::string
     }
 }
 
+void CrossPromo::OnCreated() {
+    // So that a module that is switched off before it starts can still hide its object.
+    if (!instance)
+        instance = this;
+}
+
 void CrossPromo::OnFrame() {
     if (this != instance.Get() || state != LoadingState::upToDate || !options || options->refreshInterval <= 0)
         return;

@@ -83,6 +83,7 @@ public:
     static bool ParseData(const std::string& data, bool local);
 
 private:
+    void OnCreated() override;
     void OnFrame() override;
     void OnDestroyed() override;
 

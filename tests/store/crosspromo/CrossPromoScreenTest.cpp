@@ -125,6 +125,26 @@ TEST_F(CrossPromoScreenTest, ASingleBannerStaysHiddenAndAsksEachFrameUntilOneIsC
     EXPECT_EQ(links.LastOpened(), "https://example.com/pony_meadow");
 }
 
+TEST_F(CrossPromoScreenTest, AConfigurationThatIsOffOrMissingLeavesTheModuleUnstarted) {
+    Object& object = Asset<Template>("store/crosspromo/crosspromo")->Instantiate();
+    auto& wrapper = object.Require<CrossPromoWrapper>();
+    wrapper.configs.at(0).deactivated = true;
+    wrapper.Init(&object.Require<CrossPromo>());
+    EXPECT_FALSE(object.IsActiveSelf());
+    EXPECT_FALSE(CrossPromo::initialized);
+
+    const LogCapture log;
+    CrossPromo::deactivated = false;
+    object.SetActive(true);
+    wrapper.deactivated = false;
+    wrapper.configs.at(0).deactivated = false;
+    wrapper.configs.at(0).full = true;
+    wrapper.Init(&object.Require<CrossPromo>());
+    EXPECT_FALSE(CrossPromo::initialized);
+    EXPECT_THAT(log.warnings, ElementsAre("CrossPromoWrapper: no suitable config found for google"));
+    EXPECT_THAT(Requested(), testing::IsEmpty());
+}
+
 TEST_F(CrossPromoScreenTest, BeforeItStartsTheModuleOnlyWarns) {
     const LogCapture log;
     CrossPromo::Show(true);

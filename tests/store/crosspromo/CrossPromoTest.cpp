@@ -52,6 +52,12 @@ TEST_F(CrossPromoTest, ShowsTheServersBannersAsTheyArriveAndKeepsThemForTheNextS
                            "https://example.com/aqua_friends|" +
                            server.Url("/pictures/aqua_friends.png?1") + "|aqua_friends.jpg|1\n");
     EXPECT_EQ(Picture::Decode(*files.Read("crosspromo/1_paw_salon.jpg")).Height(), 240);
+    const std::vector<BannerData> data = CrossPromo::GetBannerData();
+    ASSERT_EQ(data.size(), 3U);
+    EXPECT_EQ(data[2].link, "https://example.com/aqua_friends");
+    EXPECT_TRUE(data[2].isNew);
+    EXPECT_EQ(data[2].sprite->GetTexture()->Width(), 640);
+    EXPECT_FALSE(CrossPromo::GetBannerData()[2].isNew) << "handing them out marks them seen";
 
     // Next time the cache shows them before any answer, and none is new.
     server.IgnorePath(listPath);
@@ -163,6 +169,22 @@ TEST_F(CrossPromoTest, AServerThatNeverAnswersHoldsUpNoFrame) {
     EXPECT_LT(slowest, std::chrono::milliseconds(100));
     EXPECT_EQ(ShownNames().size(), 3U) << "the cached banners show meanwhile";
     EXPECT_EQ(*files.Read(cacheFile), cache);
+}
+
+TEST_F(CrossPromoTest, AListThatIsUpToDateIsAskedForAgainEveryFiveMinutes) {
+    FetchOurGames();
+    server.AnswerPath(fallbackPath, 404);
+    const float counted = CrossPromo::instance->refreshCounter;
+    Run(1);
+    EXPECT_NEAR(CrossPromo::instance->refreshCounter, counted + 1, .05F);
+    CrossPromo::instance->refreshCounter = 290;
+    Run(9);
+    http.Step();
+    server.Step();
+    EXPECT_THAT(Requested(), IsEmpty());
+    Run(2);
+    RunUntilUpToDate();
+    EXPECT_THAT(Requested(), ElementsAre(listPath, fallbackPath)) << "the same list, so the next language too";
 }
 
 TEST_F(CrossPromoTest, WithoutAnAddressNothingIsRequested) {
