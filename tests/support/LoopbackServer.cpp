@@ -25,9 +25,31 @@ std::string LoopbackServer::Url(const std::string& path) const {
     return fmt::format("http://127.0.0.1:{}{}", port, path);
 }
 
+namespace {
+
+std::string Answer(int status, const std::string& body, const std::string& extraHeaderLines) {
+    return fmt::format("HTTP/1.1 {} Test\r\nContent-Length: {}\r\nConnection: close\r\n{}\r\n{}", status, body.size(),
+                       extraHeaderLines, body);
+}
+
+/// Of a request line such as "GET /a?b HTTP/1.1".
+std::string_view PathOf(std::string_view head) {
+    const std::size_t start = head.find(' ') + 1;
+    return head.substr(start, head.find(' ', start) - start);
+}
+
+} // namespace
+
 void LoopbackServer::AnswerWith(int status, const std::string& body, const std::string& extraHeaderLines) {
-    answer = fmt::format("HTTP/1.1 {} Test\r\nContent-Length: {}\r\nConnection: close\r\n{}\r\n{}", status, body.size(),
-                         extraHeaderLines, body);
+    answer = Answer(status, body, extraHeaderLines);
+}
+
+void LoopbackServer::AnswerPath(const std::string& path, int status, const std::string& body) {
+    answersByPath.insert_or_assign(path, Answer(status, body, {}));
+}
+
+void LoopbackServer::IgnorePath(const std::string& path) {
+    answersByPath.insert_or_assign(path, std::string());
 }
 
 void LoopbackServer::Step() {
@@ -40,6 +62,11 @@ void LoopbackServer::Step() {
         if (size > 0) {
             connection->received.append(buffer.data(), static_cast<std::size_t>(size));
             Serve(*connection);
+        }
+        if (!connection->unsent.empty()) {
+            const ssize_t sent = send(connection->socket.Number(), connection->unsent.data(), connection->unsent.size(),
+                                      MSG_NOSIGNAL | MSG_DONTWAIT);
+            connection->unsent.erase(0, sent > 0 ? static_cast<std::size_t>(sent) : 0);
         }
         hangUps += size == 0 ? 1 : 0;
         connection = size == 0 ? connections.erase(connection) : std::next(connection);
@@ -56,9 +83,10 @@ void LoopbackServer::Serve(Connection& connection) {
     if (length != std::string::npos &&
         request.body.size() < std::stoul(request.head.substr(length + lengthHeader.size())))
         return;
+    const auto byPath = answersByPath.find(PathOf(request.head));
+    connection.unsent = byPath == answersByPath.end() ? answer : byPath->second;
     requests.push_back(std::move(request));
     connection.received.clear();
-    send(connection.socket.Number(), answer.data(), answer.size(), MSG_NOSIGNAL);
 }
 
 } // namespace vetora

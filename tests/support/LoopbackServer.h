@@ -3,6 +3,7 @@
 #include "device/desktop/Descriptor.h"
 
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     std::string Url(const std::string& path = "/") const;
     /// What every request gets from now on. Until this is called, the server never answers.
     void AnswerWith(int status, const std::string& body = {}, const std::string& extraHeaderLines = {});
+    /// What requests for `path`, the part of the address after the port, get in place of that.
+    void AnswerPath(const std::string& path, int status, const std::string& body = {});
+    /// Requests for `path` are never answered.
+    void IgnorePath(const std::string& path);
     /// Takes a millisecond.
     void Step();
 
@@ -36,6 +41,8 @@ private:
 
         device::Descriptor socket;
         std::string received;
+        /// What the client has not taken yet: a large answer goes out over several steps.
+        std::string unsent;
     };
 
     void Serve(Connection& connection);
@@ -44,6 +51,7 @@ private:
     int port = 0;
     std::list<Connection> connections;
     std::string answer;
+    std::map<std::string, std::string, std::less<>> answersByPath;
 };
 
 } // namespace vetora

@@ -2,6 +2,7 @@
 #include "core/session/Game.h"
 #include "store/IngameStore.h"
 #include "store/ads/DailyVideoTimer.h"
+#include "store/crosspromo/CrossPromo.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 #include "ui/start/BusyOverlay.h"
@@ -133,6 +134,20 @@ TEST_F(Start, TheStartMenuRefusesAnEmptyButton) {
     menu.OnButton("");
     menu.OnButton("nothing");
     EXPECT_THAT(log.errors, ElementsAre("StartMenu - OnButton(): value is empty"));
+}
+
+TEST_F(Start, TheButtonForOurOtherGamesShowsOnlyWithTheListServicesAddress) {
+    Object& menu = *Build("object menu\n  instance ui/start/menu").Find("Menu");
+    menu.Require<StartMenu>().Init();
+    const Object& button = *menu.Find("Crosspromo");
+    for (const std::string address : {"", "https://service/crosspromotions/"}) {
+        CrossPromo::initialized = true;
+        CrossPromo::serverURL = address;
+        menu.Require<StartMenu>().Show(true, UIStateID::start, UIStateID::empty, true);
+        EXPECT_EQ(button.IsActiveSelf(), !address.empty()) << address;
+    }
+    CrossPromo::initialized = false;
+    CrossPromo::serverURL.clear();
 }
 
 } // namespace

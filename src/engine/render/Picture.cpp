@@ -39,7 +39,7 @@ Picture::Picture(int width, int height, Pixel fill) : width(width), height(heigh
     pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
 }
 
-Picture Picture::Decode(std::string_view bytes) {
+Picture Picture::Decode(std::string_view bytes, int longest) {
     // The decoder knows more formats, whose readers have seen less hostile input.
     if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8"))
         throw std::runtime_error("the picture is neither a PNG nor a JPEG");
@@ -49,6 +49,8 @@ Picture Picture::Decode(std::string_view bytes) {
     int height = 0;
     if (stbi_info_from_memory(data, size, &width, &height, nullptr) == 0)
         throw std::runtime_error("the picture is damaged");
+    if (width > longest || height > longest)
+        throw std::runtime_error(fmt::format("the picture is too large at {} by {} pixels", width, height));
     Picture picture(width, height);
 
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(

@@ -31,8 +31,9 @@ public:
     /// Throws `std::runtime_error` for a side below 1 or above `longestSide`.
     Picture(int width, int height, Pixel fill = {});
 
-    /// Reads PNG or JPEG. Throws `std::runtime_error` for anything damaged or too large, before it takes the memory.
-    static Picture Decode(std::string_view bytes);
+    /// Reads PNG or JPEG. Throws `std::runtime_error` for anything damaged or with a side above `longest`, before it
+    /// takes the memory.
+    static Picture Decode(std::string_view bytes, int longest = longestSide);
     std::string EncodePng() const;
 
     int Width() const { return width; }

@@ -19,7 +19,6 @@ void StartMenu::Init() {
         notifierCrosspromo->SetValue(0);
         CrossPromo::onNewBannerCountChanged.Join(notifierCrosspromo.Get(), &Notifier::SetValue);
     }
-    // The banners of other games come later; until then their button stays away.
     if (btnCrosspromo)
         btnCrosspromo->SetActive(false);
     UIGroup::Init();
@@ -46,6 +45,9 @@ void StartMenu::Start() {
 
 void StartMenu::Show(bool show, UIStateID newState, UIStateID lastState, bool instant) {
     if (show) {
+        // Without the list service's address there will never be banners to show.
+        if (btnCrosspromo)
+            btnCrosspromo->SetActive(CrossPromo::initialized && !CrossPromo::serverURL.empty());
         if (txtCrosspromoButton)
             txtCrosspromoButton->SetText(
                 LocaManager::GetString(CrossPromoWrapper::parentalMode ? "PARENTAL_BUTTON" : "BUTTON_NEWS"));
