@@ -34,8 +34,17 @@ const ItemPresentationInfo* StoreItemPresentationInfos::FindByStoreID(const std:
 }
 
 std::vector<NotificationDataset> StoreItemPresentationInfos::GetNotificationData() const {
-    const DateTime now = Date::Now();
-    const TimedIds* timers = TimedIds::instance.Get();
+    return GetNotificationData(Date::Now(), [](const std::string& timerId, DelayMode mode) {
+        const TimedIds* timers = TimedIds::instance.Get();
+        if (timers == nullptr)
+            return -1;
+        return mode == DelayMode::beforeEnd ? timers->GetNextActivationEnd(timerId)
+                                            : timers->GetNextActivation(timerId);
+    });
+}
+
+std::vector<NotificationDataset> StoreItemPresentationInfos::GetNotificationData(DateTime now,
+                                                                                 const OfferTimes& secondsUntil) const {
     std::vector<NotificationDataset> found;
     for (const ItemPresentationInfo& info : items) {
         if (info.notificationInfos.empty() ||
@@ -43,9 +52,7 @@ std::vector<NotificationDataset> StoreItemPresentationInfos::GetNotificationData
             continue;
         for (const OfferNotificationInfo& reminder : info.notificationInfos) {
             const bool beforeEnd = reminder.delayMode == DelayMode::beforeEnd;
-            const int seconds = timers == nullptr ? -1
-                                : beforeEnd       ? timers->GetNextActivationEnd(info.timerId)
-                                                  : timers->GetNextActivation(info.timerId);
+            const int seconds = secondsUntil(info.timerId, reminder.delayMode);
             if (seconds <= 0)
                 continue;
             const DateTime moment =

@@ -4,6 +4,7 @@
 #include "store/ItemPresentationInfo.h"
 #include "store/purchases/NotificationDataset.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,8 +25,12 @@ public:
     const ItemPresentationInfo* FindByID(const std::string& id) const;
     /// The first in the list whose catalogue id it is.
     const ItemPresentationInfo* FindByStoreID(const std::string& id) const;
+    /// Seconds until a timed id next starts (`afterStart`) or until its current or next run ends (`beforeEnd`).
+    using OfferTimes = std::function<int(const std::string& timerId, DelayMode mode)>;
+
     /// The reminders of offers still on sale whose moment lies ahead, numbered across all of them.
     std::vector<NotificationDataset> GetNotificationData() const;
+    std::vector<NotificationDataset> GetNotificationData(DateTime now, const OfferTimes& secondsUntil) const;
 
     /// Presentation id to record, built when the table is created.
     std::map<std::string, ItemPresentationInfo> itemDict;
