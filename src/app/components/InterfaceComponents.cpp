@@ -5,6 +5,7 @@
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupAnimalSpecialGuest.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupStoreSmall.h"
 #include "ui/rewards/FlyingRewardEvent.h"
 #include "ui/rewards/RewardIcon.h"
 #include "ui/rewards/UIRewards.h"
@@ -45,6 +46,7 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
     registry.Add<Popup>("Popup");
     registry.Add<PopupAnimalSpecialGuest>("PopupAnimalSpecialGuest");
     registry.AddAction("ShowAnimal", &PopupAnimalSpecialGuest::ShowAnimal);
+    registry.Add<PopupStoreSmall>("PopupStoreSmall");
 
     registry.Add<UIRewards>("UIRewards");
     registry.Add<RewardIcon>("RewardIcon");
