@@ -1,9 +1,11 @@
 #include "progression/seasons/TimedIds.h"
 
 #include "app/Components.h"
+#include "device/Analytics.h"
 #include "device/Preferences.h"
 #include "device/VirtualClock.h"
 #include "progression/seasons/SeasonManager.h"
+#include "store/IngameStore.h"
 #include "store/offers/StoreTimer.h"
 #include "support/SceneTest.h"
 
@@ -80,6 +82,19 @@ TEST_F(TimedIdsTest, AnIdIsJudgedOnceAndKeptSo) {
     timer.timelines.push_back({.idStd = "late"});
     EXPECT_EQ(ids->GetType("late"), Type::undef);
     EXPECT_EQ(ids->GetTimeLeft("late"), -1);
+}
+
+TEST_F(TimedIdsTest, TheGameRecordsTheOfferPhaseOfTheTimedIdsWithPurchases) {
+    struct : device::Analytics {
+        void Send(std::string_view /*name*/, const Parameters& /*parameters*/) override {}
+    } analytics;
+    RegisterCoreComponents(registry);
+    Build("object game\n  Game");
+    Step();
+    ASSERT_TRUE(Store::IngameStore::offerPhaseCallback);
+    EXPECT_EQ(Store::IngameStore::offerPhaseCallback("offer_welcome"), "offer_welcome");
+    EXPECT_EQ(Store::IngameStore::offerPhaseCallback("halloween"), "halloween");
+    EXPECT_EQ(Store::IngameStore::offerPhaseCallback("gift"), "");
 }
 
 TEST_F(TimedIdsTest, TheCountdownShowsDaysFromOneWholeDayUp) {
