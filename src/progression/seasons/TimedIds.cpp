@@ -28,7 +28,7 @@ void TimedIds::OnDestroyed() {
         instance = nullptr;
 }
 
-TimedIds::IdType TimedIds::GetType(const std::string& id) {
+TimedIds::IdType TimedIds::GetType(const std::string& id) const {
     if (const auto known = knownIds.find(id); known != knownIds.end())
         return known->second;
     IdType type = IdType::undef;
@@ -40,7 +40,7 @@ TimedIds::IdType TimedIds::GetType(const std::string& id) {
     return type;
 }
 
-int TimedIds::GetTimeLeft(const std::string& id) {
+int TimedIds::GetTimeLeft(const std::string& id) const {
     switch (GetType(id)) {
     case IdType::store: return StoreTimer::instance ? StoreTimer::instance->GetTimeLeft(id) : -1;
     case IdType::holiday: return SeasonManager::instance ? SeasonManager::instance->GetTimeLeft(id) : -1;
@@ -48,7 +48,7 @@ int TimedIds::GetTimeLeft(const std::string& id) {
     }
 }
 
-int TimedIds::GetNextActivation(const std::string& id) {
+int TimedIds::GetNextActivation(const std::string& id) const {
     switch (GetType(id)) {
     case IdType::store: return StoreTimer::instance ? StoreTimer::instance->GetNextActivation(id) : -1;
     case IdType::holiday: return SeasonManager::instance ? SeasonManager::instance->GetNextActivation(id) : -1;
@@ -56,7 +56,7 @@ int TimedIds::GetNextActivation(const std::string& id) {
     }
 }
 
-int TimedIds::GetNextActivationEnd(const std::string& id) {
+int TimedIds::GetNextActivationEnd(const std::string& id) const {
     switch (GetType(id)) {
     case IdType::store: return StoreTimer::instance ? StoreTimer::instance->GetNextDeactivationEnd(id) : -1;
     case IdType::holiday: return SeasonManager::instance ? SeasonManager::instance->GetNextDeactivation(id) : -1;
@@ -64,7 +64,7 @@ int TimedIds::GetNextActivationEnd(const std::string& id) {
     }
 }
 
-std::string TimedIds::GetActivationPhaseName(const std::string& id) {
+std::string TimedIds::GetActivationPhaseName(const std::string& id) const {
     switch (GetType(id)) {
     case IdType::store: return StoreTimer::instance ? StoreTimer::instance->GetActivationPhaseName(id) : std::string();
     case IdType::holiday: return SeasonManager::CurrentHolidayName();

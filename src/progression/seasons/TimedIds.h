@@ -18,13 +18,13 @@ public:
     static inline Ref<TimedIds> instance;
 
     /// Decided the first time an id is asked for, and kept: a holiday's id before a store's.
-    IdType GetType(const std::string& id);
-    int GetTimeLeft(const std::string& id);
-    int GetNextActivation(const std::string& id);
-    int GetNextActivationEnd(const std::string& id);
+    IdType GetType(const std::string& id) const;
+    int GetTimeLeft(const std::string& id) const;
+    int GetNextActivation(const std::string& id) const;
+    int GetNextActivationEnd(const std::string& id) const;
     /// For a holiday's id, the current holiday's name, whichever holiday was asked; empty for an unknown id.
-    std::string GetActivationPhaseName(const std::string& id);
-    std::string GetTimeLeftFormatted(const std::string& id) { return Format(GetTimeLeft(id)); }
+    std::string GetActivationPhaseName(const std::string& id) const;
+    std::string GetTimeLeftFormatted(const std::string& id) const { return Format(GetTimeLeft(id)); }
 
     /// Days, hours, minutes and seconds; a negative time shows zeros.
     static std::string Format(int leftTime);
@@ -33,7 +33,8 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
 
-    std::map<std::string, IdType, std::less<>> knownIds;
+    /// A cache of what each id was found to be.
+    mutable std::map<std::string, IdType, std::less<>> knownIds;
     static inline std::string formatWithDays;
     static inline std::string formatWithoutDays;
 };
