@@ -70,6 +70,16 @@ protected:
         IngameStore::OnNewItemsChanged.Join(nullptr, [this](int count) { newItems = count; });
     }
 
+    /// Its listeners would outlive it: the events are the class's.
+    ~StoreTest() override {
+        IngameStore::OnPurchase.Clear();
+        IngameStore::OnPurchaseLate.Clear();
+        IngameStore::OnCurrenciesUpdated.Clear();
+        IngameStore::OnBundlePurchase.Clear();
+        IngameStore::OnBusyStateChange.Clear();
+        IngameStore::OnNewItemsChanged.Clear();
+    }
+
     static std::string Describe(std::string_view kind, const PurchaseData& data) {
         return fmt::format("{} {} x{}{}", kind, data.id(), data.amount(),
                            data.purchase() ? " paid " + data.currency() : "");

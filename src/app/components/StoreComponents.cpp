@@ -56,7 +56,7 @@ void RegisterStoreComponents(ComponentRegistry& registry) {
     registry.AddAction("OnStoreTab", &IngameStoreTab::OnClick);
     registry.Add<IngameStoreEntryContainer>("IngameStoreEntryContainer");
     registry.Add<IngameStoreEntry>("IngameStoreEntry");
-    registry.AddAction("OnEntry", &IngameStoreEntry::OnClick);
+    registry.AddAction("OnEntry", static_cast<void (IngameStoreEntry::*)()>(&IngameStoreEntry::OnClick));
     registry.Add<IngameStoreButton>("IngameStoreButton");
     registry.AddAction("OnBuy", &IngameStoreButton::OnClick);
     registry.AddAction("OnOffline", &IngameStoreButton::OnClickOffline);

@@ -59,6 +59,8 @@ public:
     void OnPurchase(const Store::PurchaseData& data);
     /// Opens what the entry leads to (an animal's certificate), with the button sound.
     void OnClick();
+    /// The same: every tap sounds.
+    void OnClick(bool /*sound*/) { OnClick(); }
     static void SetCurrencyObject(const CurrencyObject& currencyObject, const std::string& price, bool active);
 
     bool isEmpty() const { return !itemPresentation; }

@@ -29,13 +29,11 @@
 namespace vetora {
 namespace {
 
-using Store::CurrencyType;
 using Store::IngameStore;
 using StoreUI::IngameStoreEntry;
 using StoreUI::StoreEntryStyle;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class NoAnalytics final : public device::Analytics {
     void Send(std::string_view, const Parameters&) override {}
