@@ -15,11 +15,27 @@ class StoreItemPresentationInfos final : public Component {
 public:
     static inline Ref<StoreItemPresentationInfos> instance;
 
+    std::vector<ItemPresentationInfo> items;
+
+    VETORA_FIELDS(Component, items)
+
+public:
     /// The reminders of the offers that run now, with a time still to come.
     std::vector<NotificationDataset> GetNotificationData() const { return {}; }
 
-    // Until the presentations exist, the table is empty.
+    /// Presentation id to record, built when the table is created; of two with one id, the later.
     std::map<std::string, ItemPresentationInfo> itemDict;
+
+private:
+    void OnCreated() override {
+        instance = this;
+        for (const ItemPresentationInfo& info : items)
+            itemDict.insert_or_assign(info.id, info);
+    }
+    void OnDestroyed() override {
+        if (instance == this)
+            instance = nullptr;
+    }
 };
 
 } // namespace vetora::Store

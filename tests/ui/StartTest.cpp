@@ -1,5 +1,6 @@
 #include "app/Components.h"
 #include "core/session/Game.h"
+#include "device/VirtualClock.h"
 #include "store/IngameStore.h"
 #include "store/ads/DailyVideoTimer.h"
 #include "support/LogCapture.h"
@@ -17,10 +18,7 @@ using testing::ElementsAre;
 
 class Start : public SceneTest {
 protected:
-    Start() : SceneTest(true) {
-        RegisterAllComponents(registry);
-        registry.Add<DailyVideoTimer>("DailyVideoTimer");
-    }
+    Start() : SceneTest(true) { RegisterAllComponents(registry); }
 
     void TearDown() override {
         IngameStore::busy = false;
@@ -28,6 +26,8 @@ protected:
         SpecialOfferButtonControl::waitingButtons.clear();
         SceneTest::TearDown();
     }
+
+    device::VirtualClock clock{DateTime(2026, 5, 4, 10)};
 };
 
 TEST_F(Start, TheBusyDotsWrapToNoneAndTheOverlayComesBackWhenTheStoreIsBusyAgain) {
@@ -74,10 +74,10 @@ TEST_F(Start, TheNewItemsBadgeWaitsForAGameAndJoinsItsEventsOnce) {
     EXPECT_FALSE(badge.IsActiveSelf()) << "no game has started yet";
 
     timer.dailyVideoActive = true;
-    timer.currentID = "2026_5_4";
+    timer.lastStoreShownID = "2026_5_3";
     Game::OnGameEvent.Raise(Game::Event::gamestartPostLoad);
     EXPECT_TRUE(badge.IsActiveSelf()) << "today's video waits";
-    timer.lastStoreShownID = timer.currentID;
+    timer.lastStoreShownID = timer.currentID();
     Game::OnGameEvent.Raise(Game::Event::gamestartPostLoad);
     EXPECT_FALSE(badge.IsActiveSelf());
 
