@@ -1,6 +1,7 @@
 #include "ui/popups/PopupAnimalCertificate.h"
 
 #include "store/IngameStore.h"
+#include "store/StoreStudio.h"
 #include "ui/popups/PopupManager.h"
 
 namespace vetora {
@@ -39,6 +40,11 @@ void PopupAnimalCertificate::OnNext() {
 void PopupAnimalCertificate::OnTooExpensiveButton() {
     if (PopupManager::instance)
         PopupManager::instance->OnButton("close");
+}
+
+void PopupAnimalCertificate::OnClose() {
+    Store::StoreStudio::StopSession();
+    Popup::OnClose();
 }
 
 void PopupAnimalCertificate::OnPurchase(const Store::PurchaseData& /*data*/) {}

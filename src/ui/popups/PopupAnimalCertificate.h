@@ -23,6 +23,8 @@ public:
     /// The texts are the certificates' store ids.
     void Init(const std::vector<std::string>& newTexts, const std::vector<Asset<Sprite>>& sprites) override;
     void OnStoreOpened() override {}
+    /// A closed window stays switched on behind the hidden queue: its animal need not be rendered any longer.
+    void OnClose() override;
     /// Wraps round at both ends.
     void SetIndex(int index);
     void OnPrevious();

@@ -26,6 +26,11 @@ void PopupNewCertificate::Init(const std::vector<std::string>& newTexts, const s
     Popup::Init({}, sprites);
 }
 
+void PopupNewCertificate::OnClose() {
+    Store::StoreStudio::StopSession();
+    Popup::OnClose();
+}
+
 void PopupNewCertificate::OnDisabled() {
     Store::StoreStudio::StopSession();
     if (confetti)

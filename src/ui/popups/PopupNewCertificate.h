@@ -25,6 +25,8 @@ public:
 public:
     /// The first text is the certificate's store id.
     void Init(const std::vector<std::string>& newTexts, const std::vector<Asset<Sprite>>& sprites) override;
+    /// A closed window stays switched on behind the hidden queue: its animal need not be rendered any longer.
+    void OnClose() override;
 
     std::string currentID;
     Store::ItemPresentationInfo presentationInfo;
