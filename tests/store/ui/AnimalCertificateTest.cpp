@@ -58,6 +58,13 @@ protected:
               Animator pose
         )");
         Build(R"(
+            define species id loca family free=false
+              - storeID=certificate_$id locaID=ANIMAL_$loca free=$free certificate=$id family=$family
+                diseaseMaterials
+                  - none
+                diseases P_weight
+                variations
+                  children
             object clinic
               Balancing statusByCareCount=1 statusByComfortLevel=1 statusByFoodQuality=1 statusByCondition=1
               Diseases
@@ -69,38 +76,17 @@ protected:
                     therapies giveTreat
               AnimalFactory id=animalFactory
                 animalTypeInfos
-                  - storeID=certificate_labrador locaID=ANIMAL_LABRADOR free=true certificate=labrador \
-                        family=large_dog
-                    diseaseMaterials
-                      - none
-                    diseases P_weight
-                    variations
-                      - id=labrador prefabMale=pup prefabFemale=pup icon=ui/icons/paw
-                  - storeID=certificate_bear locaID=ANIMAL_BEAR certificate=bear family=large_bear
-                    diseaseMaterials
-                      - none
-                    diseases P_weight
-                    variations
-                      each coat polar panda black
-                        - id=bear_$coat prefabMale=cub_$coat prefabFemale=cub_$coat icon=ui/icons/heart
-                  - storeID=certificate_sloth locaID=ANIMAL_SLOTH certificate=sloth family=small_bear
-                    diseaseMaterials
-                      - none
-                    diseases P_weight
-                    variations
-                      - id=sloth prefabMale=sloth prefabFemale=sloth icon=ui/icons/star
-                  - storeID=certificate_koala locaID=ANIMAL_KOALA certificate=koala family=small_bear
-                    diseaseMaterials
-                      - none
-                    diseases P_weight
-                    variations
-                      - id=koala prefabMale=sloth prefabFemale=sloth icon=ui/icons/star
-                  - storeID=certificate_unicorn locaID=ANIMAL_UNICORN certificate=unicorn family=small_horse
-                    diseaseMaterials
-                      - none
-                    diseases P_weight
-                    variations
-                      - id=unicorn prefabMale=sloth prefabFemale=sloth icon=ui/icons/star
+                  species labrador LABRADOR large_dog free=true
+                    - id=labrador prefabMale=pup prefabFemale=pup icon=ui/icons/paw
+                  species bear BEAR large_bear
+                    each coat polar panda black
+                      - id=bear_$coat prefabMale=cub_$coat prefabFemale=cub_$coat icon=ui/icons/heart
+                  species sloth SLOTH small_bear
+                    - id=sloth prefabMale=sloth prefabFemale=sloth icon=ui/icons/star
+                  species koala KOALA small_bear
+                    - id=koala prefabMale=sloth prefabFemale=sloth icon=ui/icons/star
+                  species unicorn UNICORN small_horse
+                    - id=unicorn prefabMale=sloth prefabFemale=sloth icon=ui/icons/star
         )");
         Build(R"(
             object store
