@@ -1,5 +1,6 @@
 #include "app/Components.h"
 #include "core/session/Game.h"
+#include "device/VirtualClock.h"
 #include "store/IngameStore.h"
 #include "store/ads/DailyVideoTimer.h"
 #include "store/crosspromo/CrossPromo.h"
@@ -18,10 +19,7 @@ using testing::ElementsAre;
 
 class Start : public SceneTest {
 protected:
-    Start() : SceneTest(true) {
-        RegisterAllComponents(registry);
-        registry.Add<DailyVideoTimer>("DailyVideoTimer");
-    }
+    Start() : SceneTest(true) { RegisterAllComponents(registry); }
 
     void TearDown() override {
         IngameStore::busy = false;
@@ -29,6 +27,8 @@ protected:
         SpecialOfferButtonControl::waitingButtons.clear();
         SceneTest::TearDown();
     }
+
+    device::VirtualClock clock{DateTime(2026, 5, 4, 10)};
 };
 
 TEST_F(Start, TheBusyDotsWrapToNoneAndTheOverlayComesBackWhenTheStoreIsBusyAgain) {
@@ -75,10 +75,10 @@ TEST_F(Start, TheNewItemsBadgeWaitsForAGameAndJoinsItsEventsOnce) {
     EXPECT_FALSE(badge.IsActiveSelf()) << "no game has started yet";
 
     timer.dailyVideoActive = true;
-    timer.currentID = "2026_5_4";
+    timer.lastStoreShownID = "2026_5_3";
     Game::OnGameEvent.Raise(Game::Event::gamestartPostLoad);
     EXPECT_TRUE(badge.IsActiveSelf()) << "today's video waits";
-    timer.lastStoreShownID = timer.currentID;
+    timer.lastStoreShownID = timer.currentID();
     Game::OnGameEvent.Raise(Game::Event::gamestartPostLoad);
     EXPECT_FALSE(badge.IsActiveSelf());
 

@@ -3,8 +3,10 @@
 #include "ui/itembar/IInventoryFrame.h"
 #include "ui/itembar/Slot.h"
 #include "ui/popups/Popup.h"
+#include "ui/popups/PopupAnimalCertificate.h"
 #include "ui/popups/PopupAnimalSpecialGuest.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupNewCertificate.h"
 #include "ui/popups/PopupStoreSmall.h"
 #include "ui/rewards/FlyingRewardEvent.h"
 #include "ui/rewards/RewardIcon.h"
@@ -47,6 +49,10 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
     registry.Add<PopupAnimalSpecialGuest>("PopupAnimalSpecialGuest");
     registry.AddAction("ShowAnimal", &PopupAnimalSpecialGuest::ShowAnimal);
     registry.Add<PopupStoreSmall>("PopupStoreSmall");
+    registry.Add<PopupAnimalCertificate>("PopupAnimalCertificate");
+    registry.AddAction("OnPrevious", &PopupAnimalCertificate::OnPrevious);
+    registry.AddAction("OnNext", &PopupAnimalCertificate::OnNext);
+    registry.Add<PopupNewCertificate>("PopupNewCertificate");
 
     registry.Add<UIRewards>("UIRewards");
     registry.Add<RewardIcon>("RewardIcon");

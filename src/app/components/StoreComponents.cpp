@@ -2,7 +2,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "store/IngameStore.h"
 #include "store/StoreItemPresentationInfos.h"
+#include "store/StoreStudio.h"
 #include "store/ads/AdManager.h"
+#include "store/ads/DailyVideoTimer.h"
 #include "store/ads/MediationAdManager.h"
 #include "store/crosspromo/CrossPromo.h"
 #include "store/crosspromo/CrossPromoBanner.h"
@@ -13,8 +15,13 @@
 #include "store/crosspromo/CrossPromoUI.h"
 #include "store/crosspromo/CrossPromoWrapper.h"
 #include "store/offers/StoreTimer.h"
+#include "store/studio/StoreStudioObject.h"
+#include "store/studio/StoreStudioSet.h"
+#include "store/studio/StoreStudioTemplate.h"
+#include "store/ui/IngameStoreAnimalCertificate.h"
 #include "store/ui/IngameStoreButton.h"
 #include "store/ui/IngameStoreButtonVariant.h"
+#include "store/ui/IngameStoreDailyVideoEntry.h"
 #include "store/ui/IngameStoreEntry.h"
 #include "store/ui/IngameStoreScrollablePage.h"
 #include "store/ui/IngameStoreTab.h"
@@ -63,6 +70,14 @@ void RegisterStoreComponents(ComponentRegistry& registry) {
     registry.AddAction("OnTooExpensive", &IngameStoreButton::OnClickTooExpensiv);
     registry.Add<IngameStoreButtonVariant>("IngameStoreButtonVariant");
     registry.Add<SpecialAdvert>("SpecialAdvert");
+    registry.Add<IngameStoreAnimalCertificate>("IngameStoreAnimalCertificate");
+    registry.Add<IngameStoreDailyVideoEntry>("IngameStoreDailyVideoEntry");
+    registry.Add<DailyVideoTimer>("DailyVideoTimer");
+
+    registry.Add<Store::StoreStudio>("StoreStudio");
+    registry.Add<Store::StoreStudioSet>("StoreStudioSet");
+    registry.Add<Store::StoreStudioObject>("StoreStudioObject");
+    registry.Add<Store::StoreStudioTemplate>("StoreStudioTemplate");
 }
 
 } // namespace vetora

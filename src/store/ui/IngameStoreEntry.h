@@ -7,6 +7,7 @@
 #include "store/catalogue/CurrencyType.h"
 #include "store/catalogue/IapItem.h"
 #include "store/purchases/PurchaseData.h"
+#include "store/ui/CurrencyObject.h"
 #include "store/ui/IngameStoreBaseEntry.h"
 #include "store/ui/IngameStoreButton.h"
 
@@ -14,14 +15,6 @@
 #include <vector>
 
 namespace vetora::StoreUI {
-
-/// A line of prices or contents for one currency; its first text shows the number.
-struct CurrencyObject {
-    std::string label;
-    Store::CurrencyType type = Store::CurrencyType::undef;
-    Ref<Object> obj;
-    VETORA_RECORD(CurrencyObject, label, type, obj)
-};
 
 /// A glitter effect, shown for one level of sparkle.
 struct FxObject {

@@ -32,7 +32,7 @@ const Store::ItemPresentationInfo* Presentation(const std::string& id) {
 
 bool NewVideoPeriod() {
     const DailyVideoTimer* timer = DailyVideoTimer::instance.Get();
-    return timer != nullptr && timer->currentID != timer->lastStoreShownID;
+    return timer != nullptr && timer->newPeriod();
 }
 
 } // namespace
@@ -161,7 +161,7 @@ void IngameStoreUI::ShowView(const std::string& id, const std::string& item, con
             });
             if (video != container.entries().end()) {
                 const DailyVideoTimer& timer = *DailyVideoTimer::instance;
-                (*video)->Init(timer.currentID, timer.currentID != timer.lastStoreShownID);
+                (*video)->Init(timer.currentID(), timer.newPeriod());
                 if ((*video)->isNew) {
                     newEntries.push_back(*video);
                     countNew = 1;

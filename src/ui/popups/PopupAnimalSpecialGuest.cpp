@@ -1,14 +1,12 @@
 #include "ui/popups/PopupAnimalSpecialGuest.h"
 
 #include "core/patients/AnimalFactory.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/Machine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "engine/scene/Object.h"
 #include "platform/loca/LocaManager.h"
 #include "store/StoreItemPresentationInfos.h"
 #include "store/StoreStudio.h"
+#include "store/studio/StorePreview.h"
 #include "ui/popups/PopupManager.h"
 
 #include <charconv>
@@ -47,20 +45,10 @@ void PopupAnimalSpecialGuest::Init(const std::vector<std::string>& newTexts,
     if (description)
         description->SetText(ReplaceAll(LocaManager::GetString("TRY_NEW_ANIMAL_BUY"), "%ANIMALS%", name));
 
-    if (renderImage)
+    if (renderImage) {
         renderImage->GetObject().SetActive(true);
-    Object* animal =
-        factory != nullptr ? factory->GetStoreAnimalInstance(certificate, variation, false, Symptom::none) : nullptr;
-    if (auto* animator = animal ? animal->Get<Animator>() : nullptr) {
-        if (auto machine = Asset<Machine>::Find(info.previewControllerName))
-            animator->SetMachine(std::move(machine));
-        else
-            Log::Error("IngameStoreAnimalCertificate: couldn't load preview controller {}!",
-                       info.previewControllerName);
-        animator->SetBool("purchased", false);
+        renderImage->SetTexture(Store::StartAnimalPreview(certificate, variation, info, false));
     }
-    if (renderImage)
-        renderImage->SetTexture(Store::StoreStudio::StartSession(animal, info.studioSet, "preview"));
 }
 
 void PopupAnimalSpecialGuest::OnClose() {

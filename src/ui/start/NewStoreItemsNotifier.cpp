@@ -34,7 +34,7 @@ void NewStoreItemsNotifier::UpdateStatus(int /*count*/) {
         return;
     }
     const DailyVideoTimer* timer = DailyVideoTimer::instance.Get();
-    SetBadge(!ignoreDailyVideo && timer && timer->dailyVideoActive && timer->currentID != timer->lastStoreShownID);
+    SetBadge(!ignoreDailyVideo && timer && timer->dailyVideoActive && timer->newPeriod());
 }
 
 void NewStoreItemsNotifier::UpdateVideoStatus(bool active, bool isNew) {
