@@ -178,9 +178,13 @@ protected:
         } else if (auto* pick = dynamic_cast<MinigamePick*>(game)) {
             DropItem(*pick);
             const Vec2 start = Of(pick->colStart->GetObject());
-            // Up to the star as it is seen now: the paw may have moved since the camera arrived.
-            const Vec2 star = Of(pick->colTarget->GetObject());
-            Slide(start, wrong ? start + Vec2(300, 0) : star, 16);
+            // Towards the star where it is in each frame, as the game measures the pull: the patient keeps moving.
+            finger.Press(start);
+            for (int frame = 1; frame <= 16 && alive(); ++frame) {
+                const Vec2 end = wrong ? start + Vec2(300, 0) : Of(*pick->transReward);
+                finger.MoveTo(start + (end - start) * (static_cast<float>(frame) / 16), 1);
+            }
+            finger.Lift();
         } else if (auto* suture = dynamic_cast<MinigameSuturation*>(game)) {
             DropItem(*suture);
             const Vec2 left = Of(suture->colLeft->GetObject());

@@ -70,9 +70,14 @@ void MinigamePick::OnItem(const Item& item, Vec3 screenPoint) {
 }
 
 void MinigamePick::OnCamAtTarget() {
-    if (const Camera* camera = Camera::Main(); camera && transReward)
-        posTarget = Vec2(camera->WorldToScreen(transReward->Position()));
+    posTarget = TargetOnScreen();
     DockingMinigame::OnCamAtTarget();
+}
+
+Vec2 MinigamePick::TargetOnScreen() const {
+    if (const Camera* camera = Camera::Main(); camera && transReward)
+        return Vec2(camera->WorldToScreen(transReward->Position()));
+    return posTarget;
 }
 
 void MinigamePick::SetPhase(MinigamePhase newPhase) {
@@ -112,6 +117,7 @@ void MinigamePick::OnPointerDown(const PointerEvent& pointer, IClickable* /*clic
     SetDrag(true);
     ShowHelp(false);
     posDragStart = pointer.position;
+    posTarget = TargetOnScreen();
     dragDistance = glm::distance(pointer.position, posTarget);
     progress = 0;
     if (dragDistance <= 0)
@@ -132,6 +138,7 @@ void MinigamePick::OnDrag(const PointerEvent& pointer, IClickable* /*clickable*/
         SetDrag(false);
         return;
     }
+    posTarget = TargetOnScreen();
     const float ratio = glm::distance(posTarget, pointer.position) / dragDistance;
     const float p = ratio >= 0 ? 1 - std::min(ratio, 1.F) : 1;
     if (p <= progress)

@@ -28,7 +28,8 @@ public:
 public:
     /// The patient's close-up at the place of the pull.
     Ref<CameraTarget> dockingTarget;
-    /// `transReward` on the screen, as seen when the camera arrived.
+    /// `transReward` on the screen: seen when the camera arrived, then followed through the pull, because the patient
+    /// keeps moving after the camera has come.
     Vec2 posTarget{};
     Vec2 posDragStart{};
     /// Screen units from where the pull began to `posTarget`.
@@ -53,6 +54,8 @@ private:
     void OnDragEnd(const PointerEvent& pointer, IClickable* clickable);
     void Complete();
     static bool Is(const Object* hit, const Ref<Collider>& collider);
+    /// Where `transReward` is on the screen now; `posTarget` when it cannot be seen.
+    Vec2 TargetOnScreen() const;
 };
 
 } // namespace vetora

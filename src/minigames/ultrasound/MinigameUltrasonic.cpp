@@ -1,6 +1,7 @@
 #include "minigames/ultrasound/MinigameUltrasonic.h"
 
 #include "core/body/AnimalObjects.h"
+#include "core/diseases/Diseases.h"
 #include "core/items/Inventory.h"
 #include "core/patients/AnimalData.h"
 #include "engine/base/Log.h"
@@ -17,6 +18,24 @@
 #include <stdexcept>
 
 namespace vetora {
+namespace {
+
+/// A condition of either leg has one picture, docked at one leg: a patient whose disease sits on the other leg only is
+/// looked at on that leg.
+AnimalObjectPosition OnTheSoreLeg(AnimalObjectPosition place, const AnimalData* animal) {
+    const DiseaseInfo* disease = animal ? Diseases::GetDisease(animal->disease()) : nullptr;
+    if (!disease || (place != AnimalObjectPosition::leg_fore && place != AnimalObjectPosition::leg_hind))
+        return place;
+    const AnimalObjectPosition other =
+        place == AnimalObjectPosition::leg_fore ? AnimalObjectPosition::leg_hind : AnimalObjectPosition::leg_fore;
+    const auto names = [&](AnimalObjectPosition leg) {
+        return std::ranges::any_of(disease->positions,
+                                   [leg](const ExaminationPosition& at) { return at.position == leg; });
+    };
+    return names(other) && !names(place) ? other : place;
+}
+
+} // namespace
 
 void MinigameUltrasonic::CheckContent() const {
     if (!objPlane || !noise || !monitorImage || !animator || !animationProbeRotation || !dockingPoint ||
@@ -50,7 +69,7 @@ void MinigameUltrasonic::Init(TherapyID newTherapy, bool teleported) {
     AnimalObjectPosition place = AnimalObjectPosition::undef;
     if (curDataset) {
         animatorMinigameState = curDataset->animatorState;
-        place = curDataset->dockingPosition;
+        place = OnTheSoreLeg(curDataset->dockingPosition, animal);
         if (curDataset->targetObject)
             curDataset->targetObject->SetActive(true);
         curTarget = curDataset->targetObject ? curDataset->targetObject->Get<MinigameUltrasonicTarget>() : nullptr;

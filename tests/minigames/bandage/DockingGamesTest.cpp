@@ -193,6 +193,33 @@ TEST_F(DockingGames, APullAlongThePathToTheStarTakesTheTickOutAndAJumpBesideItLo
     }
 }
 
+// The patient keeps moving after the camera has arrived (it breathes, shifts its paws): the pull is measured to where
+// the star is while it is pulled, not to where it was when the camera came.
+TEST_F(DockingGames, APullIsMeasuredToTheStarWhereItIsNowAfterThePatientMoved) {
+    Stock(ItemVariation::tweezers_std, 2);
+    auto& game = Start<MinigamePick>(cat, DiseaseID::D_tick_back, TherapyID::pickTick_back, 1);
+    DropOn(ItemVariation::tweezers_std, AnimalObjectPosition::back);
+    ASSERT_EQ(game.phase, MinigamePhase::waitForPlayer);
+    const Vec2 before = OnScreenOf(*game.transReward);
+    Object& body = patient->GetObject();
+    body.SetPosition(body.Position() + Vec3(.08F, .04F, 0));
+    Step();
+    const Vec2 start = OnScreenOf(game.colStart->GetObject());
+    ASSERT_GT(glm::distance(before, OnScreenOf(*game.transReward)), 60) << "the star has not moved";
+
+    // Half the way to the star as it is seen now is half the pull.
+    finger.Press(start);
+    const Vec2 target = OnScreenOf(*game.transReward);
+    finger.MoveTo(start + (target - start) * .5F, 1);
+    EXPECT_NEAR(game.progress, .5F, .05F);
+    for (int frame = 0; frame < 8; ++frame)
+        finger.MoveTo(start + (OnScreenOf(*game.transReward) - start) * .99F, 1);
+    finger.Lift();
+    EXPECT_EQ(game.phase, MinigamePhase::waitForRemoval);
+    Finish();
+    EXPECT_EQ(patient->saveData().diseasePhase, 2);
+}
+
 TEST_F(DockingGames, ThreeChangesOfSideInOneStrokeCloseTheCutAndLiftingEarlierUndoesThem) {
     for (const Patient who : {cat, bear}) {
         Stock(ItemVariation::thread_std, 2);

@@ -111,7 +111,8 @@ TEST_F(Ultrasound, TheProbeSoundFadesAfterTheLift) {
     EXPECT_FALSE(game.audio->IsPlaying());
 }
 
-// Every condition has its picture at its own place; a symptom that none has falls back to the first, with a message.
+// Every condition has its picture at its own place, a sore hind leg on the hind leg; a symptom that none has falls back
+// to the first, with a message.
 TEST_F(Ultrasound, EachConditionFindsItsPicture) {
     struct Row {
         DiseaseID disease;
@@ -123,6 +124,7 @@ TEST_F(Ultrasound, EachConditionFindsItsPicture) {
          {Row{DiseaseID::G_gastritis, 1, Symptom::ultrasonic_gastritis_bad, AnimalObjectPosition::stomach},
           Row{DiseaseID::G_gastritis, 4, Symptom::ultrasonic_gastritis_good, AnimalObjectPosition::stomach},
           Row{DiseaseID::H_tornmuscle_fore, 1, Symptom::ultrasonic_torn_muscle_bad, AnimalObjectPosition::leg_fore},
+          Row{DiseaseID::H_tornmuscle_hind, 1, Symptom::ultrasonic_torn_muscle_bad, AnimalObjectPosition::leg_hind},
           Row{DiseaseID::C_heartdisease, 5, Symptom::ultrasonic_heart_good, AnimalObjectPosition::chest}}) {
         MinigameUltrasonic& game = Start(cat, row.disease, row.phase);
         EXPECT_EQ(game.curDataset->symptom, row.symptom);
@@ -166,7 +168,7 @@ TEST_F(Ultrasound, TheViewIsClearForEveryFamily) {
     for (const Species& species : everyFamily)
         for (const auto& [disease, phase] :
              {std::pair{DiseaseID::C_heartdisease, 2}, std::pair{DiseaseID::G_gastritis, 1},
-              std::pair{DiseaseID::H_tornmuscle_fore, 1}}) {
+              std::pair{DiseaseID::H_tornmuscle_fore, 1}, std::pair{DiseaseID::H_tornmuscle_hind, 1}}) {
             MinigameUltrasonic& game = Start(species, disease, phase);
             ExpectClearView(*game.objPlane);
             Dismiss();
