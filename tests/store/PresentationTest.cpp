@@ -1,5 +1,6 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
+#include "progression/seasons/TimedIds.h"
 #include "store/StoreItemPresentationInfos.h"
 #include "store/StoreTest.h"
 #include "store/ui/SpecialAdvert.h"
@@ -143,7 +144,7 @@ TEST_F(Presentation, ComputedBadgesCompareContentAndPriceWithTheOtherItem) {
 TEST_F(Presentation, FlagsTimersAndNewMarksSwitchTheirBadgesAndHideTheRest) {
     badges->InitAdverts(Info("coins_big"), false);
     badges->InitAdverts(Info("starter"), true);
-    EXPECT_THAT(Shown(), ElementsAre("temporary 00:00:00", "sale", "newItem"));
+    EXPECT_THAT(Shown(), ElementsAre("temporary " + TimedIds::Format(-1), "sale", "newItem"));
     const auto temporary = std::ranges::find(badges->adverts(), StoreUI::SpecialAdvertType::temporary,
                                              [](const Ref<SpecialAdvert>& advert) { return advert->type(); });
     EXPECT_TRUE((*temporary)->counting()) << "an offer without a running timer goes on asking";

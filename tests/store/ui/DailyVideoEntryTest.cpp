@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerSystem.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "platform/services/OnlineTester.h"
 #include "store/IngameStore.h"
 #include "store/ads/DailyVideoTimer.h"
@@ -30,6 +31,7 @@ class DailyVideoEntryTest : public SceneTest {
 protected:
     DailyVideoEntryTest() : SceneTest(true) {
         RegisterAllComponents(registry);
+        Asset<Template>("loca/services")->Instantiate();
         Build(R"(
             object rewards
               RewardData

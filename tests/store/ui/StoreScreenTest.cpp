@@ -177,13 +177,19 @@ TEST_F(StoreScreen, BuildsTheViewFromWhatIsOfferedWithATabPerCategory) {
     IngameStore::instance->purchasedProducts.emplace_back("offer_starter");
     Open();
     EXPECT_EQ(screen().currentView(), "main");
-    EXPECT_THAT(Shown(), ElementsAre("offer_weekend", "offer_easter", "offer_xmas", "offer_halloween", "bundle_care",
-                                     "item_treat_01+item_treat_02", "item_food_meat+item_food_fish",
-                                     "item_food_insects+item_food_plants", "item_food_fruits+item_food_cereals",
-                                     "coins_for_diamonds_small+coins_for_diamonds_large", "coins_small", "coins_large",
-                                     "diamonds_small", "diamonds_large", "diamonds_chest"))
+    EXPECT_THAT(Shown(),
+                ElementsAre("offer_weekend", "offer_easter", "offer_xmas", "offer_halloween",
+                            "certificate_wolf+certificate_ocelot", "certificate_poodle+certificate_sloth",
+                            "certificate_koala+certificate_katta", "certificate_liontamarin+certificate_squirrelmonkey",
+                            "certificate_alpaca+certificate_llama", "certificate_bear+certificate_horse",
+                            "certificate_unicorn+certificate_labrador", "certificate_fox+certificate_raccoon",
+                            "certificate_cat+certificate_sheep", "certificate_pig", "bundle_care",
+                            "item_treat_01+item_treat_02", "item_food_meat+item_food_fish",
+                            "item_food_insects+item_food_plants", "item_food_fruits+item_food_cereals",
+                            "coins_for_diamonds_small+coins_for_diamonds_large", "coins_small", "coins_large",
+                            "diamonds_small", "diamonds_large", "diamonds_chest"))
         << "the bought starter pack is left out";
-    EXPECT_EQ(TabLook("Animals"), "off") << "a category without entries";
+    EXPECT_EQ(TabLook("Animals"), "plain");
     EXPECT_EQ(TabLook("Offers"), "lit");
     EXPECT_EQ(At("StoreScreen/Board/Tabs/Goods/Plain/Label").Require<Text>().GetText(), "Care");
     EXPECT_EQ(screen().returnState(), UIStateID::ingame);
@@ -374,7 +380,7 @@ TEST_F(StoreScreen, ClosingReturnsWhereTheStoreWasOpened) {
 
 TEST_F(StoreScreen, ALinkOpensTheStoreAtItsItem) {
     Open("item_food_meat");
-    EXPECT_EQ(page().target(), 7);
+    EXPECT_EQ(page().target(), 17) << "after the daily video, the offers, the animals, the basket and the treats";
     EXPECT_EQ(TabLook("Goods"), "lit");
 }
 
