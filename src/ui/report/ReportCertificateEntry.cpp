@@ -28,10 +28,12 @@ void ReportCertificateEntry::OnDisabled() {
 }
 
 void ReportCertificateEntry::SetItem(const std::string& id) {
+    // The id may be the record's own, which the reset would clear.
+    std::string wanted = id;
     itemInfo = {};
-    itemInfo.id = id;
+    itemInfo.id = std::move(wanted);
     if (const auto* table = Store::StoreItemPresentationInfos::instance.Get())
-        if (const auto found = table->itemDict.find(id); found != table->itemDict.end())
+        if (const auto found = table->itemDict.find(itemInfo.id); found != table->itemDict.end())
             itemInfo = found->second;
     int count = 0;
     int max = 0;
