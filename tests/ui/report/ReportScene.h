@@ -32,30 +32,27 @@ protected:
         Asset<Template>("loca/services")->Instantiate();
         Build(R"(
             object Core
+              Helpers id=helper
               instance core/balancing Balancing
               instance audio/players Players
-              Helpers id=helper
               Diseases
                 therapyList
-                  - id=examination type=examination rooms=reception symbol=items/icons/examination
                   - id=xray type=xray rooms=xray symbol=items/icons/xray
+                  - id=examination type=examination rooms=reception symbol=items/icons/examination
                   - id=wait_short type=wait duration=10 rooms=box symbol=items/icons/wait
                   - id=discharge type=discharge rooms=undef symbol=items/icons/discharge
                 diseaseList
                   - id=D_flea male=true female=true locaID=DISEASE_D_FLEA diagnosisType=diagnosisAfterFirstTherapy
                     therapies examination xray wait_short
+              # A species that the clinic has, and one that it has not bought.
               AnimalFactory id=animalFactory
                 animalTypeInfos
+                  - storeID=certificate_koala locaID=ANIMAL_KOALA certificate=koala family=small_bear
                   - storeID=certificate_cat locaID=ANIMAL_CAT certificate=cat family=small_cat free=true
+                    variations
+                      - id=tabby locaID=ANIMAL_CAT
                     diseaseMaterials
                       - none
-                    variations
-                      - id=cat locaID=ANIMAL_CAT
-                  - storeID=certificate_ocelot locaID=ANIMAL_OCELOT certificate=ocelot family=small_cat free=false
-                    diseaseMaterials
-                      - none
-                    variations
-                      - id=ocelot locaID=ANIMAL_OCELOT
         )");
         Build(R"(
             import ui/report/report
@@ -146,14 +143,13 @@ protected:
         return Popups().popupsToShow.empty() ? nullptr : &Popups().popupsToShow.front();
     }
 
-    /// The sounds started since the last call, by the name of their clip.
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> names;
+    /// Whether the sound of a purchase was heard since the last call.
+    bool HeardPurchase() {
+        const auto buy = Asset<Sound>("audio/effects/buy").Share();
+        bool heard = false;
         for (; heardVoices < output.voices.size(); ++heardVoices)
-            for (const std::string type : {"buy", "button"})
-                if (output.voices[heardVoices].sound == Asset<Sound>("audio/effects/" + type).Share())
-                    names.push_back(type);
-        return names;
+            heard |= output.voices[heardVoices].sound == buy;
+        return heard;
     }
 
     AudioCapture output;

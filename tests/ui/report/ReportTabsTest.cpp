@@ -12,10 +12,8 @@ namespace vetora {
 namespace {
 
 using Store::IngameStore;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 
 /// The certificates tab over a presentation table of six certificates, of which two share a name and one is sold
 /// under a catalogue id of its own, and a pack of coins that is no certificate.
@@ -154,18 +152,17 @@ TEST_F(HelpersTab, APooledHelperIsHiredAfterAQuestionAndItsRowSaysHowMuchWorkIsL
     EXPECT_EQ(ShownCall()->type, PopupType::simpleRequest);
     EXPECT_THAT(ShownCall()->texts.at(0), HasSubstr(std::to_string(price) + " diamonds"));
     Run(.5F);
-    Sounds();
+    HeardPurchase();
     Tap("SimpleRequest/No");
-    EXPECT_THAT(Sounds(), Not(Contains("buy")));
+    EXPECT_FALSE(HeardPurchase());
     EXPECT_FALSE(Helpers::instance->IsHelperActive(HelperType::food));
     EXPECT_EQ(IngameStore::diamonds, 20);
     Run(.5F);
 
     Tap(food + "Hire");
     Run(.5F);
-    Sounds();
     Tap("SimpleRequest/Yes");
-    EXPECT_THAT(Sounds(), Contains("buy"));
+    EXPECT_TRUE(HeardPurchase());
     EXPECT_EQ(IngameStore::diamonds, 20 - price);
     EXPECT_TRUE(world.Find(food + "Working")->IsActive());
     EXPECT_FALSE(world.Find(food + "Hire")->IsActive());
@@ -232,9 +229,9 @@ TEST_F(HelpersTab, ThePersonalCarerIsChosenForAPatientInItsWindowAndShownOnceHir
     EXPECT_EQ(world.Find("HelperBoxWindow/Hire/Chosen/Name")->Require<Text>().GetText(), "Mimi");
     EXPECT_TRUE(world.Find("HelperBoxWindow/Hire/Buy")->IsActive());
     EXPECT_FALSE(world.Find("HelperBoxWindow/Hire/Disabled")->IsActive());
-    Sounds();
+    HeardPurchase();
     Tap("HelperBoxWindow/Hire/Buy");
-    EXPECT_THAT(Sounds(), Contains("buy"));
+    EXPECT_TRUE(HeardPurchase());
     EXPECT_EQ(Helpers::instance->helperAnimalID(), cat.id());
     EXPECT_EQ(IngameStore::diamonds, 20 - Balancing::DiamondsHelperAnimal());
     EXPECT_EQ(ShownCall(), nullptr);
