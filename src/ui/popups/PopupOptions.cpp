@@ -85,7 +85,7 @@ void PopupOptions::OnQualitySlider() {
 
 /// In German where the game speaks German and a German page is set.
 std::string PopupOptions::PolicyAddress() {
-    const std::string german = Setting(policyAddressGermanKey);
+    std::string german = Setting(policyAddressGermanKey);
     if (!german.empty() && LocaManager::ActiveLocale().find("de") != std::string::npos)
         return german;
     return Setting(policyAddressKey);

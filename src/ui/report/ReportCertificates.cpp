@@ -103,7 +103,7 @@ void ReportCertificates::OnEntry(const std::string& id) {
         Log::Error("ReportCertificates: OnEntry {} - id unknown", id);
         return;
     }
-    std::ranges::rotate(certificateItemIds, found);
+    std::rotate(certificateItemIds.begin(), found, certificateItemIds.end());
     if (PopupManager::instance)
         PopupManager::instance->Show(PopupType::certificateInfo, certificateItemIds, {}, PopupSwitchMode::std_, {});
 }

@@ -68,7 +68,7 @@ void ReportRooms::OnEntry(const Room* room, bool isTreatmentRoom) const {
         Log::Error("ReportRoom.OnEntry: room {} not found!", room->roomID());
         return;
     }
-    std::ranges::rotate(ids, found);
+    std::rotate(ids.begin(), found, ids.end());
     if (PopupManager::instance)
         PopupManager::instance->Show(PopupType::roomDetail, std::move(ids), {}, PopupSwitchMode::std_, {});
 }
