@@ -19,7 +19,23 @@
 #include "ui/ingame/IngameUIDisplay.h"
 #include "ui/ingame/LevelUp.h"
 #include "ui/ingame/UITarget.h"
+#include "ui/popups/HelperBoxSelectionEntry.h"
+#include "ui/popups/PopupHelperBoxSelection.h"
 #include "ui/popups/PopupOptions.h"
+#include "ui/report/HelperEntry.h"
+#include "ui/report/HelperEntryBox.h"
+#include "ui/report/Report.h"
+#include "ui/report/ReportAnimals.h"
+#include "ui/report/ReportAnimalsEntry.h"
+#include "ui/report/ReportCertificateEntry.h"
+#include "ui/report/ReportCertificates.h"
+#include "ui/report/ReportHelpers.h"
+#include "ui/report/ReportHelpersEntry.h"
+#include "ui/report/ReportOverview.h"
+#include "ui/report/ReportOverviewHelperEntry.h"
+#include "ui/report/ReportRoomEntry.h"
+#include "ui/report/ReportRooms.h"
+#include "ui/report/ReportTab.h"
 #include "ui/start/BusyOverlay.h"
 #include "ui/start/NewStoreItemsNotifier.h"
 #include "ui/start/SpecialOfferButtonControl.h"
@@ -59,6 +75,34 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Add<AnimalAction>("AnimalAction");
     registry.Add<AnimalStatusChecker>("AnimalStatusChecker");
     registry.AddAction("OnOption", &PopupOptions::OnClick);
+    registry.AddAction("OnQualitySlider", &PopupOptions::OnQualitySlider);
+
+    registry.Add<Report>("Report");
+    registry.AddAction("OnClose", &Report::OnClose);
+    registry.Add<ReportTab>("ReportTab");
+    registry.AddAction("OnReportTab", &ReportTab::OnButton);
+    registry.Add<ReportOverview>("ReportOverview");
+    registry.AddAction("OnShortcut", &ReportOverview::OnButton);
+    registry.Add<ReportOverviewHelperEntry>("ReportOverviewHelperEntry");
+    registry.Add<ReportAnimals>("ReportAnimals");
+    registry.Add<ReportAnimalsEntry>("ReportAnimalsEntry");
+    registry.AddAction("OnPatient", &ReportAnimalsEntry::OnButton);
+    registry.Add<ReportRooms>("ReportRooms");
+    registry.Add<ReportRoomEntry>("ReportRoomEntry");
+    registry.AddAction("OnRoom", &ReportRoomEntry::OnButton);
+    registry.Add<ReportCertificates>("ReportCertificates");
+    registry.Add<ReportCertificateEntry>("ReportCertificateEntry");
+    registry.AddAction("OnCertificate", &ReportCertificateEntry::OnButton);
+    registry.Add<ReportHelpers>("ReportHelpers");
+    registry.AddAction("OnAnimalSelection", &ReportHelpers::OnAnimalSelection);
+    registry.Add<ReportHelpersEntry>("ReportHelpersEntry");
+    registry.Add<HelperEntry>("HelperEntry");
+    registry.Add<HelperEntryBox>("HelperEntryBox");
+    registry.AddAction("OnHire", &HelperEntry::OnClick);
+    registry.AddAction("OnTooExpensive", &HelperEntry::OnClickTooExpensive);
+    registry.Add<PopupHelperBoxSelection>("PopupHelperBoxSelection");
+    registry.Add<HelperBoxSelectionEntry>("HelperBoxSelectionEntry");
+    registry.AddAction("OnChoose", &HelperBoxSelectionEntry::OnButton);
 }
 
 } // namespace vetora

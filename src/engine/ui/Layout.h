@@ -15,6 +15,8 @@ public:
     /// The size that the children need with the padding, when they may have up to `room`.
     Vec2 Measure(Vec2 room) const;
     void Arrange(const Box2& bounds) const;
+    Vec2 Gap() const { return gap; }
+    const Insets& Padding() const { return padding; }
 
 protected:
     class Item {
