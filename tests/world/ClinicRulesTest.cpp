@@ -92,5 +92,35 @@ TEST_F(ClinicRulesTest, TheBakeRefusesAClinicThatANewGameCannotPlayOrThatLosesSa
     EXPECT_THAT(CheckAllContent(), testing::UnorderedElementsAreArray(expected));
 }
 
+TEST_F(ClinicRulesTest, TheBakeRefusesADecorationKindThatOffersNoChoiceOrLacksAPiece) {
+    AddContent(R"(
+        object deco/bench_00_01
+          DecoObject id=bench level=1 variation=0
+        object deco/bench_01_01
+          DecoObject id=bench level=1 variation=1
+    )");
+    const auto addCatalogue = [&](std::string_view name, std::string_view kind, std::string_view first,
+                                  std::string_view second) {
+        AddContent(fmt::format(R"(
+            object deco/{0}
+              DecoManager folder=deco
+                decos
+                  - {0} {1} decoOutdoor
+                    variations
+                      - {2}
+                      {3}
+        )",
+                               name, kind, first, second));
+    };
+    addCatalogue("one", "bench", "bench_00", "");
+    addCatalogue("missing", "bench", "bench_00", "- bench_02");
+    addCatalogue("misnamed", "lamp", "bench_00", "- bench_01");
+    addCatalogue("good", "bench", "bench_00", "- bench_01");
+    EXPECT_THAT(CheckAllContent(),
+                testing::UnorderedElementsAre(HasSubstr("bench needs at least two variations"),
+                                              HasSubstr("the decoration deco/bench_02_01 is missing"),
+                                              HasSubstr("the decoration bench_00 does not name its kind")));
+}
+
 } // namespace
 } // namespace vetora

@@ -103,6 +103,20 @@ void DecoContainer::CheckContent() const {
 
 void DecoManager::CheckContent() const {
     for (const DecoInfo& info : decos) {
+        if (info.decoClass == DecoInfo::DecoClass::decoIndoor || info.decoClass == DecoInfo::DecoClass::decoOutdoor) {
+            // Decoration mode offers a kind by the pieces that exist at level 1, and a choice needs two of them.
+            if (info.variations.size() < 2)
+                Refuse(NameOf(info.type) + " needs at least two variations");
+            for (const DecoVariationInfo& variation : info.variations) {
+                DecoType type{};
+                int number = 0;
+                if (!ConvertID(variation.storeID, type, number) || type != info.type)
+                    Refuse("the decoration " + variation.storeID + " does not name its kind and number");
+                if (!Resources::Get().Exists<Template>(folder + "/" + GetName(type, number, 1)))
+                    Refuse("the decoration " + folder + "/" + GetName(type, number, 1) + " is missing");
+            }
+            continue;
+        }
         if (info.decoClass != DecoInfo::DecoClass::room)
             continue;
         bool first = true;
