@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -71,6 +73,19 @@ protected:
         return all;
     }
 
+    /// Frames, noting every icon that sets off, so that what lands early counts too.
+    void StepAndWatch(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            for (const Ref<RewardIcon>& icon : UIRewards::instance->objects)
+                if (std::ranges::find(seen, icon) == seen.end()) {
+                    seen.push_back(icon);
+                    paid[static_cast<std::size_t>(icon->type)] += icon->rewardValue;
+                }
+        }
+    }
+    int Paid(FlyingObjectType type) const { return paid[static_cast<std::size_t>(type)]; }
+
     /// The sum of the flying values of one kind.
     static int FlyingTotal(FlyingObjectType type) {
         int total = 0;
@@ -79,6 +94,10 @@ protected:
                 total += icon->rewardValue;
         return total;
     }
+
+private:
+    std::vector<Ref<RewardIcon>> seen;
+    std::array<int, IndexOf(FlyingObjectType::COUNT)> paid{};
 };
 
 } // namespace vetora
