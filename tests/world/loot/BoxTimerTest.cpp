@@ -2,6 +2,7 @@
 
 #include "core/time/Timer.h"
 #include "device/Connectivity.h"
+#include "device/Notifications.h"
 #include "device/VirtualClock.h"
 #include "engine/scene/Object.h"
 #include "platform/services/Date.h"
@@ -212,6 +213,28 @@ TEST_F(BoxTimerTest, TheNotificationComesOnlyForAWaitingBoxAnHourAfterItsReadyTi
     EXPECT_EQ(note->dateTime, DateTime(2026, 4, 20, 14));
     EXPECT_EQ(note->title, "Your gift box is ready!");
     EXPECT_EQ(note->clickValue, "mole");
+}
+
+/// Keeps what is scheduled.
+class ScheduledNotifications final : public device::Notifications {
+public:
+    void RegisterChannel(const device::NotificationChannel& /*channel*/) override {}
+    void Schedule(const device::Notification& notification) override { scheduled.push_back(notification); }
+    void CancelAll() override { scheduled.clear(); }
+
+    std::vector<device::Notification> scheduled;
+};
+
+TEST_F(BoxTimerTest, TheGameSchedulesTheNotificationWhenItGoesToTheBackground) {
+    ScheduledNotifications device;
+    Build("object game\n  NotificationManager\n  instance core/notifications");
+    TapAndOpen(1);
+    world.Pause(true);
+    std::vector<std::string> scheduled;
+    for (const device::Notification& notification : device.scheduled)
+        scheduled.push_back(notification.fireTime.Format("HH:mm") + " " + notification.title);
+    EXPECT_THAT(scheduled, testing::Contains("14:00 Your gift box is ready!"));
+    world.Pause(false);
 }
 
 TEST_F(BoxTimerTest, AnUnreadableRecordGivesAReadyBoxAndStoppedTimeShowsNoCountdown) {
