@@ -9,6 +9,9 @@
 #include "world/discharge/Fx.h"
 #include "world/facility/Facility.h"
 #include "world/facility/House.h"
+#include "world/loot/BoxTimer.h"
+#include "world/loot/LootBox.h"
+#include "world/loot/LootSpawner.h"
 #include "world/rooms/AnimalBox.h"
 #include "world/rooms/AnimalTarget.h"
 #include "world/rooms/Furniture.h"
@@ -42,6 +45,11 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<HidableObject>("HidableObject");
     registry.Add<Discharge>("Discharge");
     registry.Add<Fx>("Fx");
+    registry.Add<LootSpawner>("LootSpawner");
+    registry.Add<LootBox>("LootBox");
+    registry.AddBehaviour<LootEvents>("LootEvents");
+    registry.Add<BoxTimer>("BoxTimer");
+    registry.Add<TimerBox>("TimerBox");
     registry.AddAction("OnBack", &Room::OnBack);
     registry.AddAction("OnFlap", &AnimalBox::OnFlap);
 }
