@@ -201,8 +201,8 @@ void DecoMode::SelectNow(DecoContainer* slot, UIStateStyle style) {
         UIManager::instance->SetState(UIStateID::decoMode, style);
 }
 
-Slot* DecoMode::AddChoice(const Ref<Object>& original, int variation) {
-    Slot* made = original ? Instantiater::Instantiate<Slot>(*original, original->Parent(), true) : nullptr;
+Slot* DecoMode::AddChoice(const Ref<Object>& original, int variation, std::string_view name) {
+    Slot* made = original ? Instantiater::Instantiate<Slot>(*original, original->Parent(), true, name) : nullptr;
     currentSlots.emplace_back(made);
     slotVariations.push_back(variation);
     return made;
@@ -221,7 +221,7 @@ void DecoMode::BuildChoices(DecoContainer& slot) {
                 continue;
             const int stock = DecoManager::GetStock(slot.decoType, v);
             if (variation->state == DecoVariationInfo::State::locked && stock < 1 && v != slot.variation()) {
-                if (Slot* made = AddChoice(lockedTemplate, v))
+                if (Slot* made = AddChoice(lockedTemplate, v, variation->storeID))
                     made->Init(variation->icon, 0, true);
                 else
                     Log::Warning("DecoMode.Select(): error instatiating locked slot");
@@ -238,14 +238,14 @@ void DecoMode::BuildChoices(DecoContainer& slot) {
             } else if (DecoManager::instance->IsPurchaseable(slot.decoType, v)) {
                 original = &buyTemplate;
             }
-            if (Slot* made = AddChoice(*original, v)) {
+            if (Slot* made = AddChoice(*original, v, variation->storeID)) {
                 made->Init(variation->icon, count, false);
                 made->GetObject().SetSiblingIndex(0);
             }
         }
     currentContainer = &slot;
     if (slot.allowEmpty)
-        if (Slot* made = AddChoice(slot.variation() < 0 ? emptySelectedTemplate : emptyTemplate, -1)) {
+        if (Slot* made = AddChoice(slot.variation() < 0 ? emptySelectedTemplate : emptyTemplate, -1, "none")) {
             made->Init(Asset<Sprite>{}, 0, false);
             made->GetObject().SetSiblingIndex(0);
         }

@@ -114,7 +114,8 @@ private:
     void BuildTabs();
     void SelectNow(DecoContainer* slot, UIStateStyle style);
     void BuildChoices(DecoContainer& slot);
-    Slot* AddChoice(const Ref<Object>& original, int variation);
+    /// A button cloned beside its template, named after what it stands for.
+    Slot* AddChoice(const Ref<Object>& original, int variation, std::string_view name);
     /// The variation the tapped button stands for, or none for a button of no row.
     const int* ChoiceOf(const Object& button) const;
     /// The slot shows what it showed before the preview.
