@@ -153,9 +153,35 @@ TEST_F(DecoPurchaseTest, ListsIdsAndIconsAndReportsGrantsItCannotPlace) {
     EXPECT_THAT(log.errors[1], HasSubstr("unknown id sofa_01"));
 }
 
+TEST_F(DecoPurchaseTest, AGrantedPieceIsPresentedInTheFirstEmptySlotOfItsKind) {
+    catalogue.placeholders = {catalogue.placeholders.at(0), catalogue.placeholders.at(0)};
+    carpet().SetDecoVariation(-1, 1, true);
+    ASSERT_EQ(carpet().variation(), -1);
+    DecoManager::AddItemAndPresent("carpet_01");
+    EXPECT_EQ(DecoManager::GetStock(DecoType::carpet, 1), 1);
+    // The flight to the slot, the piece put in, and the flight back.
+    facility().OnTeleport(false);
+    facility().OnTeleport(true);
+    EXPECT_EQ(carpet().variation(), 1);
+    EXPECT_EQ(carpet().level(), 1);
+    Step(3);
+    facility().OnTeleport(false);
+    facility().OnTeleport(true);
+    EXPECT_FALSE(Facility::teleportTarget);
+    EXPECT_EQ(DecoManager::GetStock(DecoType::carpet, 1), 1);
+}
+
 TEST_F(DecoPurchaseTest, TheRowShowsEachVariationWithItsFreePieces) {
+    // Nothing in the middle of the screen: no slot, no row.
+    mode->OnTab(DecoType::undef);
+    EXPECT_FALSE(DecoMode::currentContainer);
+    EXPECT_TRUE(Row().empty());
     DecoMode::Select(&carpet(), UIStateStyle::instant);
     EXPECT_EQ(DecoMode::currentContainer.Get(), &carpet());
+    // A room is no choice of decoration mode.
+    DecoMode::Select(&dogBox(), UIStateStyle::standard);
+    EXPECT_EQ(DecoMode::currentContainer.Get(), &carpet());
+    EXPECT_FALSE(DecoMode::nextContainer);
     // Variation 0 is in the slot; variation 1 is neither owned nor sold.
     EXPECT_THAT(Row(), ElementsAre("selected 1", "unavailable 0"));
     DecoManager::AddToStock(DecoType::carpet, 1, 2);
