@@ -11,8 +11,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// The small clinic with its carpet laid, boxes in the catalogue (bought by `box_buy`, raised by `box_up`) and decoration mode with one
-/// template of each kind of choice.
+/// The small clinic with its carpet laid, boxes in the catalogue (bought by `box_buy`, raised by `box_up`) and
+/// decoration mode with one template of each kind of choice.
 class DecoPurchaseTest : public ClinicScene {
 protected:
     DecoPurchaseTest() {
@@ -139,8 +139,8 @@ TEST_F(DecoPurchaseTest, ASelectedSlotAsksOnlyForItsOwnNextSteps) {
 }
 
 TEST_F(DecoPurchaseTest, ListsIdsAndIconsAndReportsGrantsItCannotPlace) {
-    EXPECT_THAT(catalogue.GetStoreIDs(), ElementsAre("carpet_00", "carpet_01", "carpet_up", "furnitureBox_00",
-                                                     "box_buy", "box_up"));
+    EXPECT_THAT(catalogue.GetStoreIDs(),
+                ElementsAre("carpet_00", "carpet_01", "carpet_up", "furnitureBox_00", "box_buy", "box_up"));
     EXPECT_FALSE(catalogue.GetPurchaseIcon("carpet_up"));
     EXPECT_EQ(catalogue.OnUnlock("carpet_01"), UnlockType::none);
     EXPECT_FALSE(catalogue.IsPurchaseable(DecoType::carpet, 1));

@@ -5,9 +5,9 @@
 #include "core/helpers/HelperType.h"
 #include "core/items/ItemVariation.h"
 #include "core/patients/AnimalCertificate.h"
-#include "world/rooms/RoomType.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
+#include "world/rooms/RoomType.h"
 
 #include <map>
 #include <string>

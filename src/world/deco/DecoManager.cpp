@@ -333,7 +333,8 @@ void DecoManager::AddItemAndPresent(const std::string& id) {
                 return;
             }
     }
-    Log::Error("DecoManager.AddItemAndPresent: no empty container found for id {} with type {}", id, NameOf(info->type));
+    Log::Error("DecoManager.AddItemAndPresent: no empty container found for id {} with type {}", id,
+               NameOf(info->type));
 }
 
 bool DecoManager::IsPurchaseable(DecoType type, int var) const {

@@ -53,9 +53,9 @@ void DecoMode::OnDestroyed() {
 }
 
 void DecoMode::Init() {
-    for (const Ref<Object>* original : {&availableTemplate, &selectedTemplate, &lockedTemplate, &buyTemplate,
-                                        &unavailableTemplate, &emptyTemplate, &emptySelectedTemplate,
-                                        &lockedMarkerTemplate})
+    for (const Ref<Object>* original :
+         {&availableTemplate, &selectedTemplate, &lockedTemplate, &buyTemplate, &unavailableTemplate, &emptyTemplate,
+          &emptySelectedTemplate, &lockedMarkerTemplate})
         SetShown(*original, false);
     for (const Ref<Object>& button : btnUpgrade)
         SetShown(button, false);
@@ -99,13 +99,12 @@ void DecoMode::BuildTabs() {
             const DecoInfo* info = catalogue->GetInfo(type);
             if (!info || info->decoClass != wanted)
                 continue;
-            const Ref<DecoModeTab>& original = wanted == DecoInfo::DecoClass::decoIndoor ? indoorTabTemplate
-                                                                                          : outdoorTabTemplate;
+            const Ref<DecoModeTab>& original =
+                wanted == DecoInfo::DecoClass::decoIndoor ? indoorTabTemplate : outdoorTabTemplate;
             if (!original)
                 continue;
-            auto* tab = Instantiater::Instantiate<DecoModeTab>(original->GetObject(),
-                                                              outdoorTabTemplate->GetObject().Parent(), true,
-                                                              NameOf(type));
+            auto* tab = Instantiater::Instantiate<DecoModeTab>(
+                original->GetObject(), outdoorTabTemplate->GetObject().Parent(), true, NameOf(type));
             if (!tab)
                 continue;
             tab->Init(info->icon, type, false);
