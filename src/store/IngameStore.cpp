@@ -79,11 +79,15 @@ void IngameStore::RePurchaseItems() {
     if (delivering)
         for (auto& [id, amount] : std::exchange(instance->undelivered, {}))
             grants.emplace_back(id, amount);
+    const std::size_t firstOwned = grants.size();
     for (const std::string& id : instance->purchasedProducts)
         if (instance->IsOwnedForGood(id))
             grants.emplace_back(id, 1);
-    for (const PurchaseData& grant : grants)
-        OnPurchase.Raise(grant);
+    for (std::size_t i = 0; i < grants.size(); ++i) {
+        regranting = i >= firstOwned;
+        OnPurchase.Raise(grants[i]);
+    }
+    regranting = false;
     for (const PurchaseData& grant : grants)
         OnPurchaseLate.Raise(grant);
     if (delivering && instance)

@@ -35,6 +35,8 @@ public:
     static inline bool initialized = false;
     static inline bool inventoryQueried = false;
     static inline bool restoreActive = false;
+    /// While products owned for good are handed out again after a load; their owners have them already.
+    static inline bool regranting = false;
     /// The device's store, from when it has told its products; none in a run without one.
     static inline device::Billing* storeController = nullptr;
 

@@ -234,10 +234,16 @@ TEST_F(StoreLoads, HandOutAgainOnlyWhatIsOwnedForGood) {
     billing->Complete("starter");
     events.clear();
 
+    // Their owners hear that they had them before.
+    std::vector<bool> again;
+    IngameStore::OnPurchase.Join(nullptr,
+                                 [&](const Store::PurchaseData&) { again.push_back(IngameStore::regranting); });
     IngameStore::RePurchaseItems();
     IngameStore::RePurchaseItems();
     EXPECT_THAT(events, ElementsAre("buy zebra x1", "buy horse x1", "late zebra x1", "late horse x1", "buy zebra x1",
                                     "buy horse x1", "late zebra x1", "late horse x1"));
+    EXPECT_THAT(again, ElementsAre(true, true, true, true));
+    EXPECT_FALSE(IngameStore::regranting);
 }
 
 TEST_F(StoreLoads, DeliverWhatWasBoughtWithoutAGameExactlyOnce) {
@@ -252,9 +258,14 @@ TEST_F(StoreLoads, DeliverWhatWasBoughtWithoutAGameExactlyOnce) {
 
     // The contents came with the same restored flag as any re-grant, and still arrive once, with their amounts.
     Game::isPlaying = true;
+    std::vector<bool> again;
+    IngameStore::OnPurchase.Join(nullptr,
+                                 [&](const Store::PurchaseData&) { again.push_back(IngameStore::regranting); });
     IngameStore::RePurchaseItems();
     EXPECT_THAT(events, ElementsAre("buy starter x1", "buy food x5", "buy lamp x1", "late starter x1", "late food x5",
                                     "late lamp x1"));
+    // What was never delivered is new to its owners.
+    EXPECT_THAT(again, ElementsAre(false, false, false));
     events.clear();
     Restart();
     IngameStore::RePurchaseItems();

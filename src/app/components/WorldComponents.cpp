@@ -3,6 +3,8 @@
 #include "minigames/HidableObject.h"
 #include "world/deco/DecoManager.h"
 #include "world/deco/DecoMaterialManager.h"
+#include "world/deco/DecoMode.h"
+#include "world/deco/DecoModeTab.h"
 #include "world/deco/DecoObject.h"
 #include "world/deco/SpecialObject.h"
 #include "world/discharge/Discharge.h"
@@ -26,6 +28,14 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<DecoManager>("DecoManager");
     registry.Add<DecoMaterialManager>("DecoMaterialManager");
     registry.Add<DecoContainer>("DecoContainer");
+    registry.Add<DecoMode>("DecoMode");
+    registry.AddAction("OnCloseButton", &DecoMode::OnCloseButton);
+    registry.AddAction("OnUpgrade", &DecoMode::OnUpgrade);
+    registry.Add<DecoModeTab>("DecoModeTab");
+    registry.AddAction("OnDecoTab", &DecoModeTab::OnClick);
+    registry.Add<DecoModeChoice>("DecoModeChoice");
+    registry.AddAction("SetVariation", &DecoModeChoice::OnSet);
+    registry.AddAction("BuyVariation", &DecoModeChoice::OnBuy);
     registry.Add<DecoObject>("DecoObject");
     registry.Add<SpecialObject>("SpecialObject");
     registry.Add<SpecialRoom>("SpecialRoom");

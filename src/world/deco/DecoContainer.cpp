@@ -132,8 +132,16 @@ DecoContainerSavedata DecoContainer::RecordOfPiece(bool unlocked) const {
     return record;
 }
 
+void DecoContainer::HoldRecordForPreview(bool hold) {
+    if (!hold)
+        pieceBeforePreview.reset();
+    else if (!pieceBeforePreview)
+        pieceBeforePreview = RecordOfPiece(!locked);
+}
+
 DecoContainerSavedata DecoContainer::GetSavedata(int houseID) {
-    DecoContainerSavedata record = RecordOfPiece(!locked);
+    DecoContainerSavedata record = pieceBeforePreview.value_or(RecordOfPiece(!locked));
+    record.unlocked = !locked;
     record.id = houseID + id;
     if (animal && !animal->dischargeInProgress)
         record.animal = animal->saveData();

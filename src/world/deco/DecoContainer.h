@@ -8,6 +8,7 @@
 #include "world/rooms/RoomType.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,9 @@ public:
 
     void Highlight(bool highlight, bool selected);
     void PresentNewDeco(int var, int newLevel);
+    /// While a preview that is not paid for shows, the slot's record keeps the piece from before it.
+    void HoldRecordForPreview(bool hold);
+    bool IsPreviewHeld() const { return pieceBeforePreview.has_value(); }
     SpecialObject* GetSpecialObject(SpecialObjectType type);
     void SetSpecialObjectMaterial(SpecialObjectType type, const std::shared_ptr<Material>& material);
 
@@ -97,6 +101,9 @@ protected:
     void SnapshotContents();
     /// A record of the piece shown, without the slot's id and patient.
     DecoContainerSavedata RecordOfPiece(bool unlocked) const;
+
+private:
+    std::optional<DecoContainerSavedata> pieceBeforePreview;
 };
 
 } // namespace vetora

@@ -1,5 +1,6 @@
 #include "world/deco/DecoManager.h"
 
+#include "core/session/Game.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/XmlRecord.h"
@@ -7,6 +8,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "platform/toolkit/Instantiater.h"
+#include "progression/quests/QuestSystem.h"
+#include "progression/seasons/TimedIds.h"
+#include "store/IngameStore.h"
+#include "store/StoreItemPresentationInfos.h"
 #include "world/deco/DecoContainer.h"
 #include "world/deco/DecoMode.h"
 #include "world/deco/DecoObject.h"
@@ -17,6 +22,11 @@
 #include <charconv>
 
 namespace vetora {
+
+using Store::Availability;
+using Store::IngameStore;
+using Store::ItemPresentationInfo;
+using Store::StoreItemPresentationInfos;
 
 namespace {
 
@@ -68,6 +78,7 @@ std::vector<const DecoVariationInfo*> DecoInfo::GetDecoForLevel(int level) const
 
 void DecoManager::OnCreated() {
     instance = this;
+    Game::AddStoreConnectible(this);
 }
 
 // The catalogue.
@@ -285,6 +296,167 @@ int DecoManager::GetNumPurchasedRooms(RoomType type) const {
 
 void DecoManager::SetDecoRoom(Room* room) {
     decoRoom = room;
+}
+
+// Purchases.
+
+std::pair<const DecoInfo*, int> DecoManager::GetDecoByStoreID(const std::string& id) const {
+    for (const DecoInfo& info : decos)
+        for (const DecoVariationInfo& variation : info.variations)
+            if (variation.storeID == id)
+                return {&info, variation.variationID};
+    return {nullptr, 0};
+}
+
+void DecoManager::AddDeco(const std::string& id, int count) {
+    const auto [info, variation] = instance ? instance->GetDecoByStoreID(id) : std::pair<const DecoInfo*, int>{};
+    if (!info) {
+        Log::Error("DecoManager.Unlock: unknown id {}", id);
+        return;
+    }
+    AddToStock(info->type, variation, count);
+}
+
+void DecoManager::AddItemAndPresent(const std::string& id) {
+    const auto [info, variation] = instance ? instance->GetDecoByStoreID(id) : std::pair<const DecoInfo*, int>{};
+    if (!info) {
+        Log::Error("DecoManager.AddItemAndPresent: unknown id {}", id);
+        return;
+    }
+    AddToStock(info->type, variation, 1);
+    for (const DecoInfo& kind : instance->decos) {
+        if (kind.type != info->type)
+            continue;
+        for (DecoContainer* slot : kind.container)
+            if (slot->variation() < 0) {
+                slot->PresentNewDeco(variation, 1);
+                return;
+            }
+    }
+    Log::Error("DecoManager.AddItemAndPresent: no empty container found for id {} with type {}", id,
+               NameOf(info->type));
+}
+
+bool DecoManager::IsPurchaseable(DecoType type, int var) const {
+    const DecoVariationInfo* variation = nullptr;
+    for (const DecoInfo& info : decos)
+        if (info.type == type && !variation)
+            for (const DecoVariationInfo& candidate : info.variations)
+                if (candidate.variationID == var) {
+                    variation = &candidate;
+                    break;
+                }
+    if (!variation || !StoreItemPresentationInfos::instance)
+        return false;
+    const ItemPresentationInfo* shown = StoreItemPresentationInfos::instance->FindByStoreID(variation->storeID);
+    if (!shown)
+        return false;
+    if (!shown->timerId.empty() && TimedIds::instance && TimedIds::instance->GetTimeLeft(shown->timerId) == 0)
+        return false;
+    return IngameStore::GetItemAvailability(variation->storeID) == Availability::available;
+}
+
+void DecoManager::Upgrade(DecoContainer& slot, int step, bool restored) {
+    const int variation = std::max(slot.variation(), 0);
+    const int inUse = GetInUse(slot.decoType, variation) + (slot.variation() < 0 ? 1 : 0);
+    if (inUse > GetStock(slot.decoType, variation))
+        AddToStock(slot.decoType, variation, 1);
+    if (!restored && slot.isRoom())
+        QuestSystem::OnAction(step == 0 ? ActionType::buy_room : ActionType::room_upgrade, slot.roomType, step);
+    slot.SetDecoVariation(variation, step + 1, false);
+}
+
+bool DecoManager::OnPurchase(const std::string& id, int count, bool restored) {
+    DecoType type = DecoType::undef;
+    int variation = 0;
+    if (ConvertID(id, type, variation)) {
+        // Products owned for good come again after every load; their pieces are in the stock already.
+        if (!(restored && IngameStore::regranting))
+            AddToStock(type, variation, count);
+        if (DecoMode::currentContainer)
+            DecoMode::UpdateSelection(true);
+        return true;
+    }
+    DecoContainer* target = decoRoom ? decoRoom : DecoMode::currentContainer.Get();
+    for (const DecoInfo& info : decos)
+        for (int step = 0; step < info.maxLevel(); ++step) {
+            if (info.upgradeIds[static_cast<std::size_t>(step)] != id)
+                continue;
+            for (DecoContainer* slot : info.container)
+                if (slot == target && slot->level() <= step) {
+                    Upgrade(*slot, step, restored);
+                    if (DecoMode::currentContainer)
+                        DecoMode::UpdateSelection(true);
+                    return true;
+                }
+            for (DecoContainer* slot : info.container)
+                if (slot->level() == step) {
+                    Upgrade(*slot, step, restored);
+                    return true;
+                }
+        }
+    return false;
+}
+
+bool DecoManager::GetItemData(const std::string& id, int& current, int& max) {
+    current = 0;
+    max = 0;
+    DecoType type = DecoType::undef;
+    int variation = 0;
+    if (ConvertID(id, type, variation)) {
+        current = GetStock(type, variation);
+        max = GetNumContainers(type);
+        return true;
+    }
+    if (const DecoContainer* selected = DecoMode::currentContainer.Get()) {
+        const DecoInfo* info = GetInfo(selected->decoType);
+        if (!info)
+            return false;
+        for (int step = std::max(selected->level(), 0); step < info->maxLevel(); ++step)
+            if (info->upgradeIds[static_cast<std::size_t>(step)] == id) {
+                max = 1;
+                return true;
+            }
+        return false;
+    }
+    if (id.empty())
+        return false;
+    for (const DecoInfo& info : decos)
+        for (int step = 0; step < info.maxLevel(); ++step)
+            if (info.upgradeIds[static_cast<std::size_t>(step)] == id) {
+                max = static_cast<int>(info.container.size());
+                current = static_cast<int>(std::ranges::count_if(
+                    info.container, [step](const DecoContainer* slot) { return slot->level() > step; }));
+                return true;
+            }
+    return false;
+}
+
+Asset<Sprite> DecoManager::GetPurchaseIcon(const std::string& id) {
+    for (const DecoInfo& info : decos)
+        for (const DecoVariationInfo& variation : info.variations)
+            if (variation.storeID == id)
+                return variation.icon;
+    return {};
+}
+
+UnlockType DecoManager::OnUnlock(const std::string& /*id*/) {
+    return UnlockType::none;
+}
+
+void DecoManager::OnStoreClose() {
+    if (DecoMode::currentContainer)
+        DecoMode::UpdateSelection(false);
+}
+
+std::vector<std::string> DecoManager::GetStoreIDs() {
+    std::vector<std::string> ids;
+    for (const DecoInfo& info : decos) {
+        for (const DecoVariationInfo& variation : info.variations)
+            ids.push_back(variation.storeID);
+        ids.insert(ids.end(), info.upgradeIds.begin(), info.upgradeIds.end());
+    }
+    return ids;
 }
 
 // The record.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/IGlobal.h"
+#include "core/session/IStoreConnectible.h"
 #include "engine/content/Asset.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
@@ -86,7 +87,7 @@ struct DecoManagerSaveData {
 };
 
 /// The decoration catalogue and the player's stock of pieces.
-class DecoManager final : public IGlobal {
+class DecoManager final : public IGlobal, public IStoreConnectible {
 public:
     std::vector<DecoInfo> decos;
     std::vector<DecoMappingInfo> decoCompatibilityMapping;
@@ -110,8 +111,20 @@ public:
     static int GetInUse(DecoType type, int var);
     static int GetNumContainers(DecoType type);
     static std::string GetName(DecoType type, int variation, int level);
-    /// Grants a decoration by store id and shows it. Until purchases arrive, nothing is granted.
-    static void AddItemAndPresent(const std::string& /*id*/) {}
+    /// Grants one piece by store id and places it in the first empty slot of its kind, with a camera flight there.
+    static void AddItemAndPresent(const std::string& id);
+    static void AddDeco(const std::string& id, int count);
+    /// The first kind with a variation of that store id, and the variation; none and 0 when there is none.
+    std::pair<const DecoInfo*, int> GetDecoByStoreID(const std::string& id) const;
+    /// Whether the store offers that variation now.
+    bool IsPurchaseable(DecoType type, int var) const;
+
+    bool GetItemData(const std::string& id, int& current, int& max) override;
+    bool OnPurchase(const std::string& id, int count, bool restored) override;
+    Asset<Sprite> GetPurchaseIcon(const std::string& id) override;
+    UnlockType OnUnlock(const std::string& id) override;
+    void OnStoreClose() override;
+    std::vector<std::string> GetStoreIDs() override;
 
     void Init() override;
     void SetSaveData(const std::string& data, int version) override;
@@ -139,6 +152,8 @@ public:
 private:
     DecoSaveData* FindStock(DecoType type, int variation);
     Asset<Template> FindTemplate(DecoType type, int variation, int level) const;
+    /// Takes the step from level `step` to the next; a room reports it unless it is a repeated grant.
+    static void Upgrade(DecoContainer& slot, int step, bool restored);
 };
 
 } // namespace vetora

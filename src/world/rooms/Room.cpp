@@ -168,7 +168,7 @@ void Room::SetDecoVariation(int var, int newLevel, bool fromSavegame) {
 }
 
 bool Room::OnClick(IClickable* /*clickable*/) {
-    if (selected || DecoMode::active)
+    if (selected || DecoMode::active())
         return false;
     Facility::TeleportTo(this, nullptr);
     return true;
