@@ -7,6 +7,7 @@
 #include "core/patients/AnimalCertificate.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Event.h"
+#include "world/rooms/RoomType.h"
 
 #include <map>
 #include <string>
@@ -37,6 +38,7 @@ public:
     }
     static bool OnAction(ActionType /*action*/, int /*value*/ = 1) { return false; }
     static bool OnAction(ActionType /*action*/, HelperType /*helper*/) { return false; }
+    static bool OnAction(ActionType /*action*/, RoomType /*room*/, int /*value*/) { return false; }
     static bool OnAction(ActionType /*action*/, AnimalCertificate /*animal*/, const std::string& /*animalVariation*/) {
         return false;
     }
