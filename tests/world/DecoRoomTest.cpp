@@ -1,5 +1,6 @@
 #include "device/Preferences.h"
 #include "engine/ui/Rect.h"
+#include "platform/loca/LocaManager.h"
 #include "store/IngameStore.h"
 #include "store/StoreTest.h"
 #include "support/LogCapture.h"
@@ -18,15 +19,13 @@ class DecoRoomTest : public ClinicScene {
 protected:
     DecoRoomTest() {
         AddContent(R"(
-            object furnitureXrayroom_01_01
-              instance RoomFurniture Piece
-                Furniture id=furnitureXrayroom level=1 variation=1
-            object furnitureXrayroom_00_02
-              instance RoomFurniture Piece
-                Furniture id=furnitureXrayroom level=2 variation=0
-            object furnitureXrayroom_00_03
-              instance RoomFurniture Piece
-                Furniture id=furnitureXrayroom level=3 variation=0
+            define xrayStyle variation level
+              object furnitureXrayroom_0${variation}_0$level
+                instance RoomFurniture Piece
+                  Furniture id=furnitureXrayroom level=$level variation=$variation
+            xrayStyle 1 1
+            xrayStyle 0 2
+            xrayStyle 0 3
         )");
         DecoManager& catalogue = *DecoManager::instance;
         catalogue.decos.push_back(Kind(DecoType::furnitureXrayroom, {"furnitureXrayroom_00", "furnitureXrayroom_01"}));
@@ -112,6 +111,11 @@ protected:
     DecoRoomDetails* details = nullptr;
 };
 
+/// Whatever texts the tests before have loaded.
+std::string Loca(std::string_view id) {
+    return LocaManager::GetString(id);
+}
+
 TEST_F(DecoRoomTest, APreviewThatIsNotBoughtGoesBackAndABoughtOneStaysAndIsPaid) {
     Room& xray = room("Xray");
     details->SetRoom(&xray);
@@ -176,13 +180,13 @@ TEST_F(DecoRoomTest, AnUnboughtBoxShowsItsNameTheBuyingStepAndItsPlaceOnTheMap) 
     box.locaID = "ROOM_BOX";
     box.mapCoordinates = {512, 512};
     details->SetRoom(&box);
-    EXPECT_EQ(TextOf("Style/Header"), "UNKNOWN_LOCA_Default.ROOM_BOX");
+    EXPECT_EQ(TextOf("Style/Header"), Loca("ROOM_BOX"));
     EXPECT_EQ(TextOf("Style/Name"), "");
     EXPECT_TRUE(Shows("Style/Description"));
     EXPECT_TRUE(style().entries.empty());
     EXPECT_TRUE(Shows("Upgrade/Buy"));
     EXPECT_EQ(upgrade().btnPurchase->id, "furnitureBox_level1");
-    EXPECT_EQ(TextOf("Upgrade/Description"), "UNKNOWN_LOCA_Default.STORE_UPGRADE_ROOM_01");
+    EXPECT_EQ(TextOf("Upgrade/Description"), Loca("STORE_UPGRADE_ROOM_01"));
     EXPECT_TRUE(Shows("Upgrade/Box0"));
     EXPECT_FALSE(Shows("Upgrade/Xray0"));
 
@@ -199,7 +203,7 @@ TEST_F(DecoRoomTest, TheUpgradeStepFollowsTheLevelAndEndsAtTheTop) {
     Room& xray = room("Xray");
     details->SetRoom(&xray);
     EXPECT_EQ(upgrade().btnPurchase->id, "furnitureXrayroom_level2");
-    EXPECT_EQ(TextOf("Upgrade/Description"), "UNKNOWN_LOCA_Default.STORE_UPGRADE_ROOM_02");
+    EXPECT_EQ(TextOf("Upgrade/Description"), Loca("STORE_UPGRADE_ROOM_02"));
     EXPECT_TRUE(Shows("Upgrade/Xray1"));
 
     // The catalogue, which hears the purchase event first, raises the level; the block refreshes on the same event.
@@ -212,7 +216,7 @@ TEST_F(DecoRoomTest, TheUpgradeStepFollowsTheLevelAndEndsAtTheTop) {
     EXPECT_EQ(xray.level(), 2);
     EXPECT_TRUE(Shows("Upgrade/Xray2"));
     EXPECT_FALSE(Shows("Upgrade/Xray1"));
-    EXPECT_EQ(TextOf("Upgrade/Description"), "UNKNOWN_LOCA_Default.STORE_UPGRADE_ROOM_03");
+    EXPECT_EQ(TextOf("Upgrade/Description"), Loca("STORE_UPGRADE_ROOM_03"));
 
     xray.SetDecoVariation(0, 3, true);
     {
@@ -221,7 +225,7 @@ TEST_F(DecoRoomTest, TheUpgradeStepFollowsTheLevelAndEndsAtTheTop) {
         EXPECT_THAT(log.information, testing::Contains(testing::HasSubstr("cannot be upgraded")));
     }
     EXPECT_FALSE(Shows("Upgrade/Buy"));
-    EXPECT_EQ(TextOf("Upgrade/Description"), "UNKNOWN_LOCA_Default.STORE_UPGRADE_ROOM_04");
+    EXPECT_EQ(TextOf("Upgrade/Description"), Loca("STORE_UPGRADE_ROOM_04"));
 }
 
 TEST_F(DecoRoomTest, TheRoomWindowPagesRoundItsListAndLeavesEveryRoomItsOwnStyle) {

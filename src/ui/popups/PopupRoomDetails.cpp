@@ -1,5 +1,6 @@
 #include "ui/popups/PopupRoomDetails.h"
 
+#include "ui/popups/Paging.h"
 #include "world/deco/DecoRoomDetails.h"
 #include "world/facility/Facility.h"
 
@@ -8,21 +9,13 @@ namespace vetora {
 void PopupRoomDetails::Init(const std::vector<std::string>& newTexts, const std::vector<Asset<Sprite>>& sprites) {
     ids = newTexts;
     SetIndex(0);
-    const bool paging = ids.size() > 1;
-    if (btnPrevious)
-        btnPrevious->GetObject().SetActive(paging);
-    if (btnNext)
-        btnNext->GetObject().SetActive(paging);
-    Popup::Init(newTexts, sprites);
+    ShowPagingButtons(btnPrevious, btnNext, static_cast<int>(ids.size()));
+    Popup::Init({}, sprites);
 }
 
 void PopupRoomDetails::SetIndex(int index) {
     const int count = static_cast<int>(ids.size());
-    if (index < 0)
-        index = count - 1;
-    else if (index >= count)
-        index = 0;
-    currentIndex = index;
+    currentIndex = WrapPage(index, count);
     if (!details)
         return;
     Room* room = count > 0 && Facility::instance
@@ -36,7 +29,7 @@ void PopupRoomDetails::OnPrevious() {
 }
 
 void PopupRoomDetails::OnNext() {
-    SetIndex(ids.empty() ? 0 : (currentIndex + 1) % static_cast<int>(ids.size()));
+    SetIndex(NextPage(currentIndex, static_cast<int>(ids.size())));
 }
 
 } // namespace vetora

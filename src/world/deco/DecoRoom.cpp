@@ -21,8 +21,9 @@ void DecoRoom::OnDestroyed() {
 }
 
 void DecoRoom::Show(bool show, UIStateID newState, UIStateID lastState, bool instant) {
-    if (show && details)
-        details->SetRoom(Room::selected.Get());
+    // A hidden group keeps running, so the block lets go of its room here: the camera stops and a preview goes back.
+    if (details)
+        details->SetRoom(show ? Room::selected.Get() : nullptr);
     UIGroup::Show(show, newState, lastState, instant);
 }
 
