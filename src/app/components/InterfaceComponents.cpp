@@ -7,6 +7,7 @@
 #include "ui/popups/PopupAnimalSpecialGuest.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupNewCertificate.h"
+#include "ui/popups/PopupRoomDetails.h"
 #include "ui/popups/PopupStoreSmall.h"
 #include "ui/rewards/FlyingRewardEvent.h"
 #include "ui/rewards/RewardIcon.h"
@@ -53,6 +54,9 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
     registry.AddAction("OnPrevious", &PopupAnimalCertificate::OnPrevious);
     registry.AddAction("OnNext", &PopupAnimalCertificate::OnNext);
     registry.Add<PopupNewCertificate>("PopupNewCertificate");
+    registry.Add<PopupRoomDetails>("PopupRoomDetails");
+    registry.AddAction("OnPrevious", &PopupRoomDetails::OnPrevious);
+    registry.AddAction("OnNext", &PopupRoomDetails::OnNext);
 
     registry.Add<UIRewards>("UIRewards");
     registry.Add<RewardIcon>("RewardIcon");

@@ -6,6 +6,11 @@
 #include "world/deco/DecoMode.h"
 #include "world/deco/DecoModeTab.h"
 #include "world/deco/DecoObject.h"
+#include "world/deco/DecoRoom.h"
+#include "world/deco/DecoRoomDetails.h"
+#include "world/deco/DecoRoomPanelMap.h"
+#include "world/deco/DecoRoomPanelStyle.h"
+#include "world/deco/DecoRoomPanelUpgrade.h"
 #include "world/deco/SpecialObject.h"
 #include "world/discharge/Discharge.h"
 #include "world/discharge/Fx.h"
@@ -37,6 +42,12 @@ void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.AddAction("SetVariation", &DecoModeChoice::OnSet);
     registry.AddAction("BuyVariation", &DecoModeChoice::OnBuy);
     registry.Add<DecoObject>("DecoObject");
+    registry.Add<DecoRoom>("DecoRoom");
+    registry.AddAction("OnClose", &DecoRoom::OnClose);
+    registry.Add<DecoRoomDetails>("DecoRoomDetails");
+    registry.Add<DecoRoomPanelStyle>("DecoRoomPanelStyle");
+    registry.Add<DecoRoomPanelUpgrade>("DecoRoomPanelUpgrade");
+    registry.Add<DecoRoomPanelMap>("DecoRoomPanelMap");
     registry.Add<SpecialObject>("SpecialObject");
     registry.Add<SpecialRoom>("SpecialRoom");
     registry.Add<Room>("Room");

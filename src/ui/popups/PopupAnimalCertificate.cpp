@@ -2,6 +2,7 @@
 
 #include "store/IngameStore.h"
 #include "store/StoreStudio.h"
+#include "ui/popups/Paging.h"
 #include "ui/popups/PopupManager.h"
 
 namespace vetora {
@@ -9,21 +10,13 @@ namespace vetora {
 void PopupAnimalCertificate::Init(const std::vector<std::string>& newTexts, const std::vector<Asset<Sprite>>& sprites) {
     ids = newTexts;
     SetIndex(0);
-    const bool paging = ids.size() > 1;
-    if (btnPrevious)
-        btnPrevious->GetObject().SetActive(paging);
-    if (btnNext)
-        btnNext->GetObject().SetActive(paging);
+    ShowPagingButtons(btnPrevious, btnNext, static_cast<int>(ids.size()));
     Popup::Init({}, sprites);
 }
 
 void PopupAnimalCertificate::SetIndex(int index) {
     const int count = static_cast<int>(ids.size());
-    if (index < 0)
-        index = count - 1;
-    else if (index >= count)
-        index = 0;
-    currentIndex = index;
+    currentIndex = WrapPage(index, count);
     if (certificateInfo && count > 0)
         certificateInfo->SetCertificate(ids[static_cast<std::size_t>(currentIndex)]);
 }
@@ -34,7 +27,7 @@ void PopupAnimalCertificate::OnPrevious() {
 
 void PopupAnimalCertificate::OnNext() {
     if (!ids.empty())
-        SetIndex((currentIndex + 1) % static_cast<int>(ids.size()));
+        SetIndex(NextPage(currentIndex, static_cast<int>(ids.size())));
 }
 
 void PopupAnimalCertificate::OnTooExpensiveButton() {

@@ -16,6 +16,7 @@
 #include "ui/screens/UIManager.h"
 #include "world/deco/DecoManager.h"
 #include "world/deco/DecoMode.h"
+#include "world/deco/DecoRoomPanelStyle.h"
 #include "world/deco/SpecialObject.h"
 #include "world/facility/Facility.h"
 #include "world/rooms/Furniture.h"
@@ -158,6 +159,15 @@ void Room::SetSavedata(int houseID, const DecoContainerSavedata* data, int versi
     for (const RoomEquipmentSaveData& entry : data->items)
         furniture->SetItem(Inventory::GetItem(entry.item), animal ? animal->certificate : AnimalCertificate::undef,
                            animal ? animal->family() : AnimalClass::undef, entry.charge);
+}
+
+DecoContainerSavedata Room::GetSavedata(int houseID) {
+    DecoContainerSavedata record = DecoContainer::GetSavedata(houseID);
+    if (const std::optional<int> owned = DecoRoomPanelStyle::SavedVariation(this)) {
+        record.decoVariation = *owned;
+        record.decoName = DecoManager::GetName(decoType, *owned, record.level);
+    }
+    return record;
 }
 
 void Room::SetDecoVariation(int var, int newLevel, bool fromSavegame) {

@@ -55,6 +55,8 @@ public:
     void OnEnter(bool instant) override;
     CameraTarget* GetCamTarget() override;
     void SetSavedata(int houseID, const DecoContainerSavedata* data, int version) override;
+    /// A style that is only previewed is not saved: the room keeps the one it had.
+    DecoContainerSavedata GetSavedata(int houseID) override;
     void SetDecoVariation(int var, int newLevel, bool fromSavegame) override;
     bool SetAnimal(AnimalData* newAnimal, bool newAnimalFlag) override;
     void RemoveAnimal() override;

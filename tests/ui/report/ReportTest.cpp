@@ -209,7 +209,7 @@ TEST_F(ReportTest, TheRoomsTabShowsLevelsAndFollowsPurchasesOnlyWhileItIsShown) 
 TEST_F(ReportTest, ARoomRowOpensTheDetailsOnItsRoomAndPagesOnThroughTheOthersOfItsKind) {
     Open("rooms");
     auto& rooms = At("Panel/Pages/Rooms").Require<ReportRooms>();
-    rooms.OnEntry(&room("DogBox"), false);
+    Tap("Report/Panel/Pages/Rooms/List/View/Content/Box2");
     ASSERT_NE(ShownCall(), nullptr);
     EXPECT_EQ(ShownCall()->type, PopupType::roomDetail);
     EXPECT_THAT(ShownCall()->texts, ElementsAre("box2", "box1"));
