@@ -4,7 +4,6 @@
 #include "core/time/Timer.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/base/XmlRecord.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -18,6 +17,7 @@
 #include "ui/rewards/UIRewards.h"
 #include "ui/screens/UIManager.h"
 #include "world/loot/LootBoxType.h"
+#include "world/loot/LootChance.h"
 
 #include <fmt/format.h>
 
@@ -162,7 +162,7 @@ void BoxTimer::PayContent() {
         Log::Error("TimerBox.Open(): no content!");
         return;
     }
-    const BoxContent& content = *draw[static_cast<std::size_t>(Random::Range(0, static_cast<int>(draw.size())))];
+    const BoxContent& content = *draw[static_cast<std::size_t>(LootChance::Range(0, static_cast<int>(draw.size())))];
     int coins = 0;
     int diamonds = 0;
     int xp = 0;

@@ -4,9 +4,9 @@
 #include "core/conditions/ConditionChecker.h"
 #include "core/time/Timer.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/base/XmlRecord.h"
 #include "engine/render/Camera.h"
+#include "platform/services/Date.h"
 #include "platform/toolkit/Instantiater.h"
 #include "progression/quests/QuestSystem.h"
 #include "progression/seasons/SeasonManager.h"
@@ -46,6 +46,9 @@ std::string PositionName(const LootSpawnPoint* point) {
 
 void LootSpawner::OnCreated() {
     instance = this;
+    // The clock seeds it, so that a game on a virtual clock meets the same boxes each time.
+    if (!LootChance::Find())
+        chance = std::make_unique<LootChance>(static_cast<std::uint64_t>(Date::Now().ToBinary()));
     savedata = LootSpawnerSavedata();
     DrawCounter();
     Timer::onUpdate.Join(this, &LootSpawner::OnUpdate);
@@ -63,7 +66,7 @@ void LootSpawner::OnDestroyed() {
 }
 
 void LootSpawner::DrawCounter() {
-    savedata.counter = Random::Range(spawnTimeMin, spawnTimeMax);
+    savedata.counter = LootChance::Range(spawnTimeMin, spawnTimeMax);
 }
 
 void LootSpawner::OnUpdate(float delta) {
@@ -123,7 +126,7 @@ bool LootSpawner::Spawn(bool overrideMaximum) {
     if (candidates.empty() || lootBoxInfosSorted.empty())
         return false;
 
-    const float r = Random::Range(0.F, total);
+    const float r = LootChance::Range(0.F, total);
     const LootBoxInfo* chosen = lootBoxInfosSorted.front();
     for (const LootBoxInfo* info : candidates)
         if (info->randMin <= r && r < info->randMax) {
@@ -140,10 +143,10 @@ bool LootSpawner::Spawn(bool overrideMaximum) {
         Log::Info("LootSpawner.Spawn: no allowed position left!");
         return false;
     }
-    const LootSpawnPoint* point = freePoints[static_cast<std::size_t>(Random::Range(0, int(freePoints.size())))];
+    const LootSpawnPoint* point = freePoints[static_cast<std::size_t>(LootChance::Range(0, int(freePoints.size())))];
     SoundPlayer::Play(SoundType::lootSpawn);
-    CreateLoot(point->id, chosen->id, chosen->contentType, chosen->item, Random::Range(chosen->numMin, chosen->numMax),
-               false);
+    CreateLoot(point->id, chosen->id, chosen->contentType, chosen->item,
+               LootChance::Range(chosen->numMin, chosen->numMax), false);
     return true;
 }
 
@@ -189,10 +192,11 @@ LootBox* LootSpawner::CreateLootBox(LootBoxType boxType, const LootSpawnPoint* p
         Log::Warning("LootSpawner.CreateLootBox: no template for {}", NameOf(boxType));
         return nullptr;
     }
-    const LootBoxTemplateSet& set = *sets[static_cast<std::size_t>(Random::Range(0, int(sets.size())))];
+    const LootBoxTemplateSet& set = *sets[static_cast<std::size_t>(LootChance::Range(0, int(sets.size())))];
     if (set.templates.empty())
         return nullptr;
-    const Asset<Template>& look = set.templates[static_cast<std::size_t>(Random::Range(0, int(set.templates.size())))];
+    const Asset<Template>& look =
+        set.templates[static_cast<std::size_t>(LootChance::Range(0, int(set.templates.size())))];
     if (!look)
         return nullptr;
     Object& made = Instantiater::Instantiate(*look, point->position.Get(), true);

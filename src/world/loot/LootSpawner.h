@@ -6,8 +6,10 @@
 #include "engine/scene/Template.h"
 #include "progression/seasons/Holiday.h"
 #include "world/loot/LootBoxType.h"
+#include "world/loot/LootChance.h"
 #include "world/loot/LootData.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,9 @@ private:
 
     void DestroyBoxes();
     void DrawCounter();
+
+    /// Unless a test brought its own.
+    std::unique_ptr<LootChance> chance;
 };
 
 } // namespace vetora

@@ -64,7 +64,7 @@ protected:
     device::Connectivity connectivity;
     AnalyticsCapture analytics;
     FakeVideos videos;
-    LoadedDice dice;
+    Loaded<LootChance> dice;
     Object* loot = nullptr;
     BoxTimer* timer = nullptr;
 };
@@ -186,7 +186,7 @@ TEST_F(BoxTimerTest, ContentSetsAreDrawnByTheirBonusAndTheirRangesLeaveOutTheMax
     int coins = 0;
     int diamonds = 0;
     int xp = 0;
-    Random fair(7);
+    LootChance fair(7);
     const BoxContent treats{
         .coinsMin = 10, .coinsMax = 20, .itemPool = {ItemVariation::treat_std}, .numItemsMin = 1, .numItemsMax = 3};
     for (int draw = 0; draw < 200; ++draw) {

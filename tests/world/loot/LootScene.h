@@ -7,6 +7,7 @@
 #include "support/SceneTest.h"
 #include "ui/rewards/RewardIcon.h"
 #include "ui/rewards/UIRewards.h"
+#include "world/loot/LootChance.h"
 
 #include <fmt/format.h>
 
@@ -18,10 +19,11 @@
 
 namespace vetora {
 
-/// Gives the queued numbers, then the lowest possible.
-class LoadedDice final : public Random {
+/// Gives the queued numbers, then the lowest possible: for the game's chance or for the loot's.
+template <class Chance>
+class Loaded final : public Chance {
 public:
-    LoadedDice() : Random(0) {}
+    Loaded() : Chance(0) {}
 
     std::deque<int> ints;
     std::deque<float> floats;
