@@ -8,6 +8,7 @@
 #include "platform/toolkit/Instantiater.h"
 #include "store/StoreItemPresentationInfos.h"
 #include "ui/popups/PopupManager.h"
+#include "world/deco/DecoManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,6 +17,14 @@ namespace vetora {
 namespace {
 
 constexpr std::string_view certificatePrefix = "certificate_";
+
+/// A species' certificate. The framed certificates among the decorations are named by their kind too, as
+/// "certificate_00", and are none.
+bool IsSpeciesCertificate(const std::string& id) {
+    DecoType type{};
+    int variation = 0;
+    return id.starts_with(certificatePrefix) && !DecoManager::ConvertID(id, type, variation);
+}
 
 /// Letters as a reader sorts them: case and accents aside, "ß" as "ss". Other characters keep their order.
 std::string SortKey(std::string_view text) {
@@ -64,7 +73,7 @@ void ReportCertificates::Show(bool show) {
     std::vector<Named> named;
     if (const auto* table = Store::StoreItemPresentationInfos::instance.Get())
         for (const auto& [id, info] : table->itemDict)
-            if (id.starts_with(certificatePrefix)) {
+            if (IsSpeciesCertificate(id)) {
                 std::string name = LocaManager::GetString(info.locaId);
                 named.push_back({SortKey(name), std::move(name), id});
             }

@@ -37,6 +37,8 @@ protected:
         add("certificate_e", "ANIMAL_SHEEP", "sheep_pack");
         add("certificate_f", "ANIMAL_CAT");
         add("coins_small", "ANIMAL_PIG");
+        // A framed certificate among the decorations, not a species.
+        add("certificate_00", "ANIMAL_PIG");
         IngameStore::itemDataCallback = [this](const std::string& id, int& count, int& max) {
             count = owned.contains(id) ? owned.at(id) : 0;
             max = 1;
