@@ -3,6 +3,7 @@
 #include "core/audio/SoundPlayer.h"
 #include "core/conditions/ConditionChecker.h"
 #include "core/time/Timer.h"
+#include "device/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/XmlRecord.h"
 #include "engine/render/Camera.h"
@@ -48,7 +49,8 @@ void LootSpawner::OnCreated() {
     instance = this;
     // The clock seeds it, so that a game on a virtual clock meets the same boxes each time.
     if (!LootChance::Find())
-        chance = std::make_unique<LootChance>(static_cast<std::uint64_t>(Date::Now().ToBinary()));
+        chance = std::make_unique<LootChance>(device::Clock::Find() ? static_cast<std::uint64_t>(Date::Now().ToBinary())
+                                                                    : 0);
     savedata = LootSpawnerSavedata();
     DrawCounter();
     Timer::onUpdate.Join(this, &LootSpawner::OnUpdate);
