@@ -22,15 +22,12 @@ private:
     std::uint64_t state;
 };
 
-/// The chance in the game's rules. A test overrides the draws to load the dice.
-class Random : public Service<Random> {
+/// A kind of chance, a service of its own that draws from its own stream. A test overrides the draws to load the dice.
+template <class Kind>
+class Chance : public Service<Kind> {
 public:
-    explicit Random(std::uint64_t seed) : stream(seed) {}
-    virtual ~Random() = default;
-
-    static int Range(int low, int high) { return Get().DrawInt(low, high); }
-    static float Range(float low, float high) { return Get().DrawFloat(low, high); }
-    static float Value() { return Range(0.F, 1.F); }
+    explicit Chance(std::uint64_t seed) : stream(seed) {}
+    virtual ~Chance() = default;
 
 protected:
     virtual int DrawInt(int low, int high) { return stream.Range(low, high); }
@@ -38,6 +35,16 @@ protected:
 
 private:
     RandomStream stream;
+};
+
+/// The chance in the game's rules.
+class Random : public Chance<Random> {
+public:
+    using Chance::Chance;
+
+    static int Range(int low, int high) { return Get().DrawInt(low, high); }
+    static float Range(float low, float high) { return Get().DrawFloat(low, high); }
+    static float Value() { return Range(0.F, 1.F); }
 };
 
 } // namespace vetora

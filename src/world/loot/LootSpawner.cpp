@@ -47,12 +47,10 @@ std::string PositionName(const LootSpawnPoint* point) {
 
 void LootSpawner::OnCreated() {
     instance = this;
-    // The clock seeds it, so that a game on a virtual clock meets the same boxes each time; a scene without a clock,
-    // as in a test, takes a fixed seed.
-    if (!LootChance::Find()) {
-        const auto seed = device::Clock::Find() ? static_cast<std::uint64_t>(Date::Now().ToBinary()) : 1U;
-        chance = std::make_unique<LootChance>(seed);
-    }
+    // The clock seeds it, so that a game on a virtual clock meets the same boxes each time.
+    if (!LootChance::Find())
+        chance = std::make_unique<LootChance>(device::Clock::Find() ? static_cast<std::uint64_t>(Date::Now().ToBinary())
+                                                                    : 0);
     savedata = LootSpawnerSavedata();
     DrawCounter();
     Timer::onUpdate.Join(this, &LootSpawner::OnUpdate);

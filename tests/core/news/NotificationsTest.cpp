@@ -5,21 +5,12 @@
 #include "device/VirtualClock.h"
 #include "engine/scene/Template.h"
 #include "support/SceneTest.h"
+#include "support/ScheduledNotifications.h"
 
 namespace vetora {
 namespace {
 
 using testing::IsEmpty;
-
-/// Keeps what is scheduled.
-class ScheduledNotifications final : public device::Notifications {
-public:
-    void RegisterChannel(const device::NotificationChannel& /*channel*/) override {}
-    void Schedule(const device::Notification& notification) override { scheduled.push_back(notification); }
-    void CancelAll() override { scheduled.clear(); }
-
-    std::vector<device::Notification> scheduled;
-};
 
 class NotificationsTest : public SceneTest {
 protected:

@@ -8,6 +8,7 @@
 #include "engine/base/XmlRecord.h"
 #include "engine/scene/ContentCheck.h"
 #include "platform/loca/LocaManager.h"
+#include "support/LoadedDice.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 
@@ -21,28 +22,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::UnorderedElementsAre;
-
-/// Gives the queued numbers, then the lowest possible.
-class LoadedDice final : public Random {
-public:
-    LoadedDice() : Random(0) {}
-
-    std::deque<int> ints;
-    std::deque<float> floats;
-
-private:
-    int DrawInt(int low, int /*high*/) override { return Next(ints, low); }
-    float DrawFloat(float low, float /*high*/) override { return Next(floats, low); }
-
-    template <class T>
-    static T Next(std::deque<T>& queue, T low) {
-        if (queue.empty())
-            return low;
-        const T value = queue.front();
-        queue.pop_front();
-        return value;
-    }
-};
 
 /// A clinic without rooms. Labradors and cats are free, bears and sloths are not: sloths come as special guests of
 /// priority 2, bears of priority 1. Heartburn needs the examination room, fleas need a box, and a treat needs nothing.
@@ -122,7 +101,7 @@ protected:
 
     int Count(AnimalCertificate certificate) const { return factory->GetTotalAnimalCount(certificate); }
 
-    LoadedDice dice;
+    LoadedDice<> dice;
     AnimalFactory* factory = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/services/OnlineTester.h"
 #include "support/AnalyticsCapture.h"
 #include "support/FakeVideos.h"
+#include "support/ScheduledNotifications.h"
 #include "world/loot/LootScene.h"
 
 namespace vetora {
@@ -64,7 +65,7 @@ protected:
     device::Connectivity connectivity;
     AnalyticsCapture analytics;
     FakeVideos videos;
-    Loaded<LootChance> dice;
+    LoadedDice<LootChance> dice;
     Object* loot = nullptr;
     BoxTimer* timer = nullptr;
 };
@@ -214,16 +215,6 @@ TEST_F(BoxTimerTest, TheNotificationComesOnlyForAWaitingBoxAnHourAfterItsReadyTi
     EXPECT_EQ(note->title, "Your gift box is ready!");
     EXPECT_EQ(note->clickValue, "mole");
 }
-
-/// Keeps what is scheduled.
-class ScheduledNotifications final : public device::Notifications {
-public:
-    void RegisterChannel(const device::NotificationChannel& /*channel*/) override {}
-    void Schedule(const device::Notification& notification) override { scheduled.push_back(notification); }
-    void CancelAll() override { scheduled.clear(); }
-
-    std::vector<device::Notification> scheduled;
-};
 
 TEST_F(BoxTimerTest, TheGameSchedulesTheNotificationWhenItGoesToTheBackground) {
     ScheduledNotifications device;

@@ -3,6 +3,7 @@
 #include "app/Components.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Template.h"
+#include "support/LoadedDice.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 #include "ui/rewards/RewardIcon.h"
@@ -18,29 +19,6 @@
 #include <vector>
 
 namespace vetora {
-
-/// Gives the queued numbers, then the lowest possible: for the game's chance or for the loot's.
-template <class Chance>
-class Loaded final : public Chance {
-public:
-    Loaded() : Chance(0) {}
-
-    std::deque<int> ints;
-    std::deque<float> floats;
-
-private:
-    int DrawInt(int low, int /*high*/) override { return Next(ints, low); }
-    float DrawFloat(float low, float /*high*/) override { return Next(floats, low); }
-
-    template <class T>
-    static T Next(std::deque<T>& queue, T low) {
-        if (queue.empty())
-            return low;
-        const T value = queue.front();
-        queue.pop_front();
-        return value;
-    }
-};
 
 /// The game's content with its flying rewards, for the boxes of the garden and the gift box.
 class LootScene : public SceneTest {

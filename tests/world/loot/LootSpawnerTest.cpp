@@ -65,7 +65,7 @@ protected:
     Object& Point(std::string_view name) const { return *garden->Find(name); }
     LootBox& BoxAt(std::string_view point) const { return *Point(point).GetBelow<LootBox>(); }
 
-    Loaded<LootChance> dice;
+    LoadedDice<LootChance> dice;
     Object* garden = nullptr;
     LootSpawner* spawner = nullptr;
 };
