@@ -19,6 +19,10 @@ using Store::StoreTimer;
 
 void TimedIds::OnCreated() {
     instance = this;
+    ReadFormats();
+}
+
+void TimedIds::ReadFormats() {
     formatWithDays = LocaManager::GetString(withDaysId);
     formatWithoutDays = LocaManager::GetString(withoutDaysId);
 }
@@ -73,12 +77,11 @@ std::string TimedIds::GetActivationPhaseName(const std::string& id) const {
 }
 
 std::string TimedIds::Format(int leftTime) {
+    // Read where it is first needed too: a countdown may be written before any timer exists.
+    if (formatWithDays.empty() && formatWithoutDays.empty())
+        ReadFormats();
     if (leftTime < 0)
-        return FillTimerFormat(LocaManager::GetString(withoutDaysId), 0, 0, 0);
-    if (formatWithDays.empty() && formatWithoutDays.empty()) {
-        formatWithDays = LocaManager::GetString(withDaysId);
-        formatWithoutDays = LocaManager::GetString(withoutDaysId);
-    }
+        return FillTimerFormat(formatWithoutDays, 0, 0, 0);
     const int rest = leftTime % secondsPerDay;
     const int hours = rest / 3600;
     const int minutes = rest % 3600 / 60;

@@ -31,6 +31,7 @@ public:
 
 private:
     void OnCreated() override;
+    static void ReadFormats();
     void OnDestroyed() override;
 
     /// A cache of what each id was found to be.
