@@ -130,10 +130,13 @@ TEST_F(DecoRoomTest, APreviewThatIsNotBoughtGoesBackAndABoughtOneStaysAndIsPaid)
     EXPECT_TRUE(Shows("Style/Buy"));
     EXPECT_EQ(style().btnPurchase->id, "furnitureXrayroom_01");
 
-    // Leaving takes the preview back; the block shows no room and the catalogue upgrades none.
+    // Leaving takes the preview back; the block shows no room and the catalogue upgrades none. Of the preview's
+    // furniture nothing is left behind.
     details->SetRoom(nullptr);
     EXPECT_EQ(xray.variation(), 0);
     EXPECT_EQ(DecoManager::instance->decoRoom, nullptr);
+    Step();
+    EXPECT_EQ(xray.decoAnchor->Children().size(), 1U);
 
     details->SetRoom(&xray);
     TapEntry(1);

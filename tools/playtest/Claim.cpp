@@ -1,6 +1,7 @@
 #include "playtest/Claim.h"
 
 #include "device/Preferences.h"
+#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
@@ -9,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vetora {
 namespace {
@@ -62,13 +64,34 @@ void RequireAny(const std::vector<std::string>& texts, const std::string& part, 
             fmt::format("\"{}\" is {}among: {}", part, wanted ? "not " : "", fmt::join(texts, " | ")));
 }
 
+/// One line of the device's list of notifications for each that it is to show.
+std::vector<std::string> ScheduledNotifications(const std::string& dataFolder) {
+    const std::string path = dataFolder + "/notifications.jsonl";
+    if (!std::filesystem::exists(path))
+        return {};
+    const std::string journal = ReadFile(path);
+    std::vector<std::string> lines;
+    for (const std::string_view line : Split(journal, '\n'))
+        if (!line.empty())
+            lines.emplace_back(line);
+    return lines;
+}
+
 } // namespace
 
-void RequireClaim(const Node& step, std::size_t first, const std::vector<std::string>& logged) {
+bool HoldsWithoutGame(const Node& step, std::size_t first) {
+    const bool wanted = step.Value(first) != "no";
+    return step.Value(first + (wanted ? 0 : 1)) == "scheduled";
+}
+
+void RequireClaim(const Node& step, std::size_t first, const std::vector<std::string>& logged,
+                  const std::string& dataFolder) {
     const bool wanted = step.Value(first) != "no";
     const auto word = [&](std::size_t index) { return step.Value(first + index + (wanted ? 0 : 1)); };
 
-    if (word(0) == "text") {
+    if (word(0) == "scheduled") {
+        RequireAny(ScheduledNotifications(dataFolder), word(1), wanted);
+    } else if (word(0) == "text") {
         RequireAny(Sight::VisibleTexts(), word(1), wanted);
     } else if (word(0) == "logged") {
         RequireAny(logged, word(1), wanted);

@@ -45,7 +45,7 @@ Vec2 EndPoint(const std::string& target) {
 } // namespace
 
 Player::Player(const Program::Settings& settings, std::string shotFolder)
-    : shotFolder(std::move(shotFolder)), sink([this](LogLevel level, std::string_view text) {
+    : shotFolder(std::move(shotFolder)), dataFolder(settings.device.dataFolder), sink([this](LogLevel level, std::string_view text) {
           if (level != LogLevel::information)
               logged.emplace_back(text);
           if (level == LogLevel::error)
@@ -63,14 +63,18 @@ void Player::Perform(const Node& step) try {
         {"pinch", &Player::Pinch},    {"wheel", &Player::Wheel},   {"back", &Player::Back},
         {"wait", &Player::Wait},      {"expect", &Player::Expect}, {"allow", &Player::Allow},
         {"clock", &Player::SetClock}, {"pause", &Player::Pause},   {"screenshot", &Player::Screenshot},
-        {"link", &Player::Link},      {"store", &Player::Store},
+        {"link", &Player::Link},      {"store", &Player::Store},   {"quit", &Player::QuitGame},
     };
     const auto found = steps.find(step.keyword);
     if (found == steps.end())
         step.Fail("there is no step \"" + step.keyword + "\"");
+    if (!program && !(step.keyword == "expect" && HoldsWithoutGame(step, 0)))
+        step.Fail("the game has quit");
     (this->*found->second)(step);
 
     RequireNoErrors();
+    if (!program)
+        return;
     for (const std::string& text : Sight::VisibleTexts())
         if (text.find(missingText) != std::string::npos)
             step.Fail("a text is missing: " + text);
@@ -86,7 +90,13 @@ void Player::Quit() {
 }
 
 DateTime Player::Now() const {
-    return device::Clock::Get().Now();
+    return program ? device::Clock::Get().Now() : quitTime;
+}
+
+void Player::QuitGame(const Node& step) {
+    step.AllowOnly({});
+    quitTime = Now();
+    Quit();
 }
 
 void Player::Tap(const Node& step) {
@@ -155,7 +165,7 @@ void Player::Wait(const Node& step) {
     }
     for (int framesLeft = FramesIn(step.Get("within", 10.F));; --framesLeft) {
         try {
-            RequireClaim(step, 1, logged);
+            RequireClaim(step, 1, logged, dataFolder);
             return;
         } catch (const std::runtime_error&) {
             if (framesLeft == 0)
@@ -168,7 +178,7 @@ void Player::Wait(const Node& step) {
 
 void Player::Expect(const Node& step) {
     step.AllowOnly({});
-    RequireClaim(step, 0, logged);
+    RequireClaim(step, 0, logged, dataFolder);
 }
 
 void Player::Allow(const Node& step) {

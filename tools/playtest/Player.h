@@ -32,6 +32,8 @@ private:
     void SetClock(const Node& step);
     void Pause(const Node& step);
     void Link(const Node& step);
+    /// Quits the game before the run ends, so that what it leaves behind can be claimed.
+    void QuitGame(const Node& step);
     /// Writes a stored preference, as a damaged or an old save would have it.
     void Store(const Node& step);
 
@@ -41,6 +43,9 @@ private:
     void RequireNoErrors() const;
 
     std::string shotFolder;
+    std::string dataFolder;
+    /// The clock when the game quit before the run ended.
+    DateTime quitTime;
     std::vector<std::string> logged;
     std::vector<std::string> errors;
     std::vector<std::string> allowedErrors;

@@ -43,6 +43,14 @@ int DecoContainer::level() const {
     return currentDecoObject ? currentDecoObject->level : 0;
 }
 
+// A piece's template may hold its decoration deeper down, as the rooms' furniture does; all of it goes together.
+Object& DecoContainer::PieceRoot(DecoObject& piece) const {
+    Object* root = &piece.GetObject();
+    while (decoAnchor && root->Parent() && root->Parent() != decoAnchor.Get())
+        root = root->Parent();
+    return root->Parent() == decoAnchor.Get() ? *root : piece.GetObject();
+}
+
 int DecoContainer::variation() const {
     return currentDecoObject ? currentDecoObject->variation : -1;
 }
@@ -159,7 +167,7 @@ void DecoContainer::SetDecoVariation(int var, int newLevel, bool fromSavegame) {
     // The piece shown stays until its successor exists.
     if (!made)
         return;
-    currentDecoObject->GetObject().Destroy();
+    PieceRoot(*currentDecoObject).Destroy();
     currentDecoObject = made;
     Lexicon::UnlockID(made->lexiconID, fromSavegame);
     if (fromSavegame)

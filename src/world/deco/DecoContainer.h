@@ -103,6 +103,9 @@ protected:
     DecoContainerSavedata RecordOfPiece(bool unlocked) const;
 
 private:
+    /// The object under the anchor that was made for the piece.
+    Object& PieceRoot(DecoObject& piece) const;
+
     std::optional<DecoContainerSavedata> pieceBeforePreview;
 };
 
