@@ -45,7 +45,8 @@ Vec2 EndPoint(const std::string& target) {
 } // namespace
 
 Player::Player(const Program::Settings& settings, std::string shotFolder)
-    : shotFolder(std::move(shotFolder)), dataFolder(settings.device.dataFolder), sink([this](LogLevel level, std::string_view text) {
+    : shotFolder(std::move(shotFolder)), dataFolder(settings.device.dataFolder),
+      sink([this](LogLevel level, std::string_view text) {
           if (level != LogLevel::information)
               logged.emplace_back(text);
           if (level == LogLevel::error)
