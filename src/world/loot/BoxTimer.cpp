@@ -212,7 +212,8 @@ void BoxTimer::UpdateTimer(TimeSpan timeLeft) {
     Helper::TrySetActive(box.objReady, ready);
     Helper::TrySetActive(box.objSkippable, skippable);
     Helper::TrySetActive(box.objUnskippable, !skippable);
-    Helper::TrySetActive(box.objCounter, !ready);
+    // Before a game is loaded nothing counts down, so the sign would read 00:00:00 on the start menu.
+    Helper::TrySetActive(box.objCounter, !ready && box.savedata);
     if (ready || !box.textTimerBox)
         return;
     const TimeSpan shown = timeLeft < TimeSpan() ? -timeLeft : timeLeft;

@@ -245,5 +245,13 @@ TEST_F(BoxTimerTest, AnUnreadableRecordGivesAReadyBoxAndStoppedTimeShowsNoCountd
     Timer::SetTimeStopped(false);
 }
 
+TEST_F(BoxTimerTest, BeforeAGameIsLoadedTheBoxShowsNoCountdown) {
+    timer->savedata.reset();
+    Step();
+    EXPECT_FALSE(BoxTimer::IsReady());
+    EXPECT_FALSE(Shown("GiftBox/Sign"));
+    EXPECT_FALSE(Shown("GiftBox/Ready"));
+}
+
 } // namespace
 } // namespace vetora
