@@ -10,7 +10,7 @@ void PopupRoomDetails::Init(const std::vector<std::string>& newTexts, const std:
     ids = newTexts;
     SetIndex(0);
     ShowPagingButtons(btnPrevious, btnNext, static_cast<int>(ids.size()));
-    Popup::Init({}, sprites);
+    Popup::Init(newTexts, sprites);
 }
 
 void PopupRoomDetails::SetIndex(int index) {

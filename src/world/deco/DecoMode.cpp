@@ -119,13 +119,19 @@ void DecoMode::BuildTabs() {
 
 void DecoMode::OnFrame() {
     if (uiActive())
-        if (const Camera* camera = Camera::Main())
-            for (std::size_t i = 0; i < listLockedImages.size() && i < listLocked.size(); ++i)
-                if (listLockedImages[i] && listLocked[i]) {
-                    const Vec3 onScreen = camera->WorldToScreen(listLocked[i]->GetObject().Position());
-                    listLockedImages[i]->SetPosition(Vec3{onScreen.x, onScreen.y, 0});
-                }
+        PlaceLockedMarkers();
     Poll();
+}
+
+void DecoMode::PlaceLockedMarkers() {
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return;
+    for (std::size_t i = 0; i < listLockedImages.size() && i < listLocked.size(); ++i)
+        if (listLockedImages[i] && listLocked[i]) {
+            const Vec3 onScreen = camera->WorldToScreen(listLocked[i]->GetObject().Position());
+            listLockedImages[i]->SetPosition(Vec3{onScreen.x, onScreen.y, 0});
+        }
 }
 
 // Tabs and selection.
@@ -452,6 +458,7 @@ void DecoMode::ShowLocked(bool show) {
         listLockedImages.emplace_back(
             &Instantiater::Instantiate(*lockedMarkerTemplate, lockedMarkerTemplate->Parent(), true));
     }
+    PlaceLockedMarkers();
 }
 
 void DecoMode::OnReportAnimalRoomTeleport(bool targetReached) {

@@ -111,6 +111,8 @@ protected:
 
 private:
     void OnFrame() override;
+    /// Each lock over its slot, where the camera sees it.
+    void PlaceLockedMarkers();
     void BuildTabs();
     void SelectNow(DecoContainer* slot, UIStateStyle style);
     void BuildChoices(DecoContainer& slot);

@@ -165,12 +165,12 @@ LootBox* LootSpawner::CreateLoot(int indexPoint, int indexLootBoxInfo, FlyingObj
     if (!info)
         return nullptr;
     LootBox* box = CreateLootBox(info->type, point);
-    if (fromSavegame)
-        return box;
     if (!box) {
         Log::Info("Loot of type {} could not spawn at {}", NameOf(info->type), PositionName(point));
         return nullptr;
     }
+    if (fromSavegame)
+        return box;
     LootData record;
     record.spawnPointIndex = indexPoint;
     record.lootBoxIndex = indexLootBoxInfo;

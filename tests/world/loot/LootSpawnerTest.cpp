@@ -2,10 +2,14 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
+#include "platform/services/Options.h"
 #include "progression/seasons/SeasonManager.h"
+#include "support/AudioCapture.h"
 #include "support/LogCapture.h"
 #include "world/loot/LootBox.h"
 #include "world/loot/LootScene.h"
+
+#include <set>
 
 namespace vetora {
 namespace {
@@ -13,6 +17,19 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// The record without the line breaks and indents between its elements.
+std::string OneLine(const std::string& xml) {
+    std::string line;
+    for (std::size_t i = 0; i < xml.size(); ++i) {
+        if (xml[i] == '\n' || xml[i] == '\r')
+            while (i + 1 < xml.size() && xml[i + 1] == ' ')
+                ++i;
+        else
+            line += xml[i];
+    }
+    return line;
+}
 
 /// Two points of the garden: A takes coins and bags, B only bags. Coins weigh 3 and hold 5 to 9 coins, bags weigh 1 and
 /// hold two diamonds; easter eggs come only at easter. Two boxes at most on a day without a holiday.
@@ -121,9 +138,11 @@ TEST_F(LootSpawnerTest, HolidayBoxesComeOnlyInTheirHoliday) {
     const std::string saved = spawner->GetSaveData();
 
     SeasonManager::currentHoliday = Holiday::none;
+    const LogCapture log;
     spawner->SetSaveData(saved, 0);
     Step();
     EXPECT_THAT(Present(), IsEmpty()) << "the egg is gone after easter";
+    EXPECT_THAT(Logged(log), HasSubstr("Loot of type easterEgg could not spawn at A"));
     EXPECT_EQ(Point("A").GetBelow<LootBox>(), nullptr);
 }
 
@@ -132,10 +151,15 @@ TEST_F(LootSpawnerTest, AnOpenedBoxPaysItsContentOnceWhenItsAnimationEndsHowever
     ASSERT_TRUE(SpawnWith(0));
     LootBox& box = BoxAt("A");
     const Ref<Object> boxObject = &box.GetObject();
+    const AudioCapture output;
+    Options::playSounds = true;
+    Build("object sounds\n  AudioSource\n  SoundPlayer\n    sounds\n      - lootOpen audio/effects/lootOpen\n");
     for (int tap = 0; tap < 4; ++tap) {
         EXPECT_TRUE(box.OnClick());
         Step();
     }
+    Options::playSounds = false;
+    EXPECT_EQ(output.voices.size(), 1U) << "the opening sounds once";
     EXPECT_TRUE(box.GetObject().Require<Animator>().GetBool("open"));
     EXPECT_THAT(Flying(), IsEmpty()) << "nothing flies before the opening ends";
     for (int frame = 0; frame < 120 && boxObject; ++frame)
@@ -146,6 +170,34 @@ TEST_F(LootSpawnerTest, AnOpenedBoxPaysItsContentOnceWhenItsAnimationEndsHowever
     EXPECT_TRUE(SpawnWith(0)) << "the point is free again";
 }
 
+TEST_F(LootSpawnerTest, AmountsRunFromTheMinimumUpToButNotIncludingTheMaximum) {
+    // Bags weigh nothing, so every spawn is a coin pile at A.
+    spawner->lootBoxInfos[1].randFactor = 0;
+    const LootChance fair(11);
+    struct Case {
+        int numMin;
+        int numMax;
+        std::set<int> amounts;
+    };
+    for (const Case& test : {Case{5, 10, {5, 6, 7, 8, 9}}, Case{5, 5, {5}}, Case{0, 0, {0}}}) {
+        spawner->lootBoxInfos[0].numMin = test.numMin;
+        spawner->lootBoxInfos[0].numMax = test.numMax;
+        std::set<int> amounts;
+        for (int draw = 0; draw < 100; ++draw) {
+            spawner->SetSaveData("", 0);
+            ASSERT_TRUE(spawner->Spawn(false));
+            amounts.insert(spawner->savedata.currentLoot.at(0).count);
+        }
+        EXPECT_EQ(amounts, test.amounts) << test.numMin << " to " << test.numMax;
+    }
+    // An empty box still opens, and is gone, without an icon.
+    Step();
+    UIRewards::CollectAll();
+    EXPECT_TRUE(LootSpawner::OnLootOpened(BoxAt("A")));
+    EXPECT_THAT(Flying(), IsEmpty());
+    EXPECT_THAT(Present(), IsEmpty());
+}
+
 TEST_F(LootSpawnerTest, TheBoxesAndTheCountdownSurviveARestart) {
     dice.ints = {0, 8};
     ASSERT_TRUE(SpawnWith(3.5F));
@@ -153,6 +205,9 @@ TEST_F(LootSpawnerTest, TheBoxesAndTheCountdownSurviveARestart) {
     spawner->savedata.counter = 12.5F;
     const std::string saved = spawner->GetSaveData();
     EXPECT_THAT(saved, HasSubstr("<counter>12.5</counter>"));
+    EXPECT_THAT(OneLine(saved), HasSubstr("<currentLoot><LootData><spawnPointIndex>0</spawnPointIndex><lootBoxIndex>1"
+                                          "</lootBoxIndex><contentType>diamond</contentType><item>none</item><count>8"
+                                          "</count></LootData><LootData>"));
 
     spawner->SetSaveData("", 0);
     Step();
