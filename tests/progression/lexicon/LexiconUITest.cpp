@@ -1,10 +1,13 @@
-#include "app/Components.h"
-#include "engine/ui/Text.h"
-#include "progression/lexicon/Lexicon.h"
 #include "progression/lexicon/LexiconUI.h"
+
+#include "app/Components.h"
 #include "device/VirtualClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSystem.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "progression/lexicon/Lexicon.h"
 #include "support/Finger.h"
 #include "support/SceneTest.h"
 #include "ui/widgets/Tab.h"
@@ -105,6 +108,23 @@ TEST_F(LexiconScreen, ATappedTabShowsItsCategoryAndAnOpeningReturnsToTheLastOneA
     Run(.5F);
     Screen().Show(true, UIStateID::lexicon, UIStateID::ingame, false);
     EXPECT_EQ(Screen().scrollablePage->currentPage(), 0);
+}
+
+TEST_F(LexiconScreen, AFingerThatSwipesAPageOnShowsThatPageInTheView) {
+    Screen().Show(true, UIStateID::lexicon, UIStateID::ingame, false);
+    Run(.5F);
+    const Box2 view = Screen().scrollablePage->scrollRect->GetObject().Require<Rect>().ScreenBounds();
+    const auto inView = [&](int index) {
+        const Box2 cell = Cell(index).Require<Rect>().ScreenBounds();
+        return cell.min.x >= view.min.x - 1 && cell.max.x <= view.max.x + 1;
+    };
+    EXPECT_TRUE(inView(0) && inView(7));
+
+    finger.Drag(view.Center() + Vec2(200, 0), view.Center() - Vec2(200, 0));
+    Run(1);
+    EXPECT_EQ(Screen().scrollablePage->currentPage(), 1);
+    EXPECT_TRUE(inView(0) && inView(1));
+    EXPECT_EQ(Lexicon::instance->CountUnseen(0), 0);
 }
 
 } // namespace
