@@ -1,6 +1,7 @@
+#include "progression/lexicon/Lexicon.h"
+
 #include "app/Components.h"
 #include "engine/base/XmlRecord.h"
-#include "progression/lexicon/Lexicon.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 
