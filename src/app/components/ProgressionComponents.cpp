@@ -2,6 +2,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "progression/events/EventButton.h"
 #include "progression/events/EventButtons.h"
+#include "progression/lexicon/Lexicon.h"
+#include "progression/lexicon/LexiconEntry.h"
+#include "progression/lexicon/LexiconUI.h"
 #include "progression/photo/PhotoPerspective.h"
 #include "progression/photo/PhotoStudio.h"
 #include "progression/seasons/SeasonManager.h"
@@ -16,6 +19,9 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     registry.Add<EventButton>("EventButton");
     registry.AddAction("OnClick", &EventButton::OnClick);
     registry.Add<EventButtons>("EventButtons");
+    registry.Add<Lexicon>("Lexicon");
+    registry.Add<LexiconEntry>("LexiconEntry");
+    registry.Add<LexiconUI>("LexiconUI");
     registry.Add<Photography::PhotoPerspective>("PhotoPerspective");
     registry.Add<Photography::PhotoStudio>("PhotoStudio");
     registry.Add<Seasonal::SeasonManager>("SeasonManager");

@@ -23,9 +23,12 @@ void ScrollablePage::SetNumEntries(int count) {
     numTotalEntries = count;
     Init();
     SetPage(0, true);
-    SetScrollPosition(0.5F);
-    if (transContent)
-        transContent->SetOffset({0, 0});
+    if (placeholderInfos.empty()) {
+        if (transContent)
+            transContent->SetOffset({0, 0});
+    } else {
+        SetScrollPosition(0.5F);
+    }
 }
 
 void ScrollablePage::Init() {
@@ -73,9 +76,11 @@ void ScrollablePage::Init() {
             const Rect& slot = *info.placeholder;
             const Vec2 at = slot.Offset();
             const int index = static_cast<int>(i);
-            entries[count + i] = &CreateEntry(index, at, slot, *original);
-            entries[i] = &CreateEntry(index, {at.x - pageWidth, at.y}, slot, *original);
-            entries[2 * count + i] = &CreateEntry(index, {at.x + pageWidth, at.y}, slot, *original);
+            // The content holds the previous, the current and the next page from left to right, so that the
+            // current one is seen at the middle scroll position.
+            entries[i] = &CreateEntry(index, at, slot, *original);
+            entries[count + i] = &CreateEntry(index, {at.x + pageWidth, at.y}, slot, *original);
+            entries[2 * count + i] = &CreateEntry(index, {at.x + 2 * pageWidth, at.y}, slot, *original);
         }
         for (const PageEntryPlaceholder& info : placeholderInfos)
             if (info.placeholder)
