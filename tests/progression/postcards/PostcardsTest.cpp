@@ -178,6 +178,18 @@ TEST_F(PostcardsTest, ANewPostcardComesFirstAndPaysOnceByFinger) {
     EXPECT_THAT(collection().savedata.postcards, ElementsAre(12, 7)) << "collected postcards stay";
 }
 
+TEST_F(PostcardsTest, MorePostcardsThanAPageHoldsGoOnTheNextPageNewestFirst) {
+    for (int id = 1; id <= 8; ++id)
+        Arrive(id);
+    ASSERT_TRUE(Postcards::OnPhotoClicked(8, {}));
+    Open();
+    EXPECT_THAT(Cards(), ElementsAre("8", "7+25", "6+25", "5+25", "4+25", "3+25"));
+    finger.Tap(*album->GetObject().Find("Panel/Content/Dots/Next"));
+    Step(120);
+    EXPECT_EQ(album->scrollablePage->currentPage(), 1);
+    EXPECT_THAT(Cards(), ElementsAre("2+25", "1+25"));
+}
+
 TEST_F(PostcardsTest, APostcardWhosePictureWasDeletedLeavesAtTheNextOpeningWithItsReward) {
     Arrive(3);
     Arrive(4);
