@@ -7,6 +7,9 @@
 #include "progression/lexicon/LexiconUI.h"
 #include "progression/photo/PhotoPerspective.h"
 #include "progression/photo/PhotoStudio.h"
+#include "progression/postcards/Postcard.h"
+#include "progression/postcards/Postcards.h"
+#include "progression/postcards/PostcardsUI.h"
 #include "progression/seasons/SeasonManager.h"
 #include "progression/seasons/SeasonalActive.h"
 #include "progression/seasons/SeasonalMaterial.h"
@@ -24,6 +27,10 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     registry.Add<LexiconUI>("LexiconUI");
     registry.Add<Photography::PhotoPerspective>("PhotoPerspective");
     registry.Add<Photography::PhotoStudio>("PhotoStudio");
+    registry.Add<Postcard>("Postcard");
+    registry.AddAction("OnClick", &Postcard::OnClick);
+    registry.Add<Postcards>("Postcards");
+    registry.Add<PostcardsUI>("PostcardsUI");
     registry.Add<Seasonal::SeasonManager>("SeasonManager");
     registry.Add<Seasonal::SeasonalActive>("SeasonalActive");
     registry.Add<Seasonal::SeasonalMaterial>("SeasonalMaterial");

@@ -62,13 +62,15 @@ protected:
 TEST_F(SpeciesPhotoTest, EveryLookFillsItsPortraitAndItsPostcards) {
     const std::vector<std::string> looks = resources.List("animals/patients", Template::assetKind);
     ASSERT_GE(looks.size(), 28U);
-    // Sheets of all the portraits, and of all the postcards at half their size.
+    const int sets = studio->GetNumSetups(PhotoType::postcard);
+    ASSERT_GE(sets, 3);
+    // Sheets of all the portraits, and of all the postcards at half their size, a row of sets for each look.
     Picture portraits(256 * 7, 256 * 4);
-    Picture postcards(256 * 12, 192 * 7);
+    Picture postcards(256 * sets, 192 * static_cast<int>(looks.size()));
     int id = 0;
     for (const std::string& look : looks) {
         ++id;
-        for (int set = 0; set < 4; ++set) {
+        for (int set = 0; set <= sets; ++set) {
             const PhotoType type = set == 0 ? PhotoType::portrait : PhotoType::postcard;
             Asset<Sprite> taken;
             studio->MakePhoto(
@@ -77,13 +79,13 @@ TEST_F(SpeciesPhotoTest, EveryLookFillsItsPortraitAndItsPostcards) {
             Run(0.3F);
             ASSERT_TRUE(taken) << look;
             const Picture picture = taken->GetTexture()->Pixels();
-            const float covered = Covered(picture, Pixel::From(studio->GetSetup(type)->photoSets[0].backgroundColor));
+            const float covered =
+                Covered(picture, Pixel::From(studio->GetSetup(type)->photoSets[std::max(set - 1, 0)].backgroundColor));
             EXPECT_GT(covered, set == 0 ? 0.25F : 0.2F) << look << " " << set;
-            const int cell = set == 0 ? id - 1 : (id - 1) * 3 + set - 1;
             if (set == 0)
-                portraits.Paste(picture, cell % 7 * 256, cell / 7 * 256);
+                portraits.Paste(picture, (id - 1) % 7 * 256, (id - 1) / 7 * 256);
             else
-                postcards.Paste(picture.Shrunk(2), cell % 12 * 256, cell / 12 * 192);
+                postcards.Paste(picture.Shrunk(2), (set - 1) * 256, (id - 1) * 192);
             std::filesystem::rename(folder + "/" + PhotoStudio::GetPath(id * 10 + set, type),
                                     folder + "/" + look.substr(look.rfind('/') + 1) + "_" + std::to_string(set) +
                                         ".png");

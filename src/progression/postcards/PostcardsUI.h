@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "ui/screens/Switchable.h"
+#include "ui/widgets/ScrollablePage.h"
+
+namespace vetora {
+
+class Postcard;
+
+/// The postcard album: the postcards newest first, page by page. Tapping one whose coins wait collects them.
+class PostcardsUI final : public Switchable {
+public:
+    static inline Ref<PostcardsUI> instance;
+
+    Ref<ScrollablePage> scrollablePage;
+
+    VETORA_FIELDS(Switchable, scrollablePage)
+
+public:
+    /// Forgets the postcards whose pictures are gone, on hiding as well as on showing.
+    void Show(bool show, UIStateID newState, UIStateID lastState, bool instant) override;
+    void GetData(Object& cell, int index, bool visibleToUser, DateTime time) const;
+    void OnPhotoClicked(Postcard& postcard) const;
+    static void OnScroll();
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+} // namespace vetora
