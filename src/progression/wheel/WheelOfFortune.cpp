@@ -210,16 +210,11 @@ void WheelOfFortune::OnRetryClicked() {
     SwitchState(State::video);
     EventTracker::OnEvent("WheelOfFortuneRetry");
     EventTracker::OnEvent("WheelVideoStarted");
-    const Ref<WheelOfFortune> self = this;
-    AdManager::ShowRewardedVideoAd(
-        [self] {
-            if (self)
-                self->OnVideoDone(true);
-        },
-        [self](const std::string& /*error*/) {
-            if (self)
-                self->OnVideoDone(false);
-        });
+    const auto done = [self = Ref<WheelOfFortune>(this)](bool success) {
+        if (self)
+            self->OnVideoDone(success);
+    };
+    AdManager::ShowRewardedVideoAd([done] { done(true); }, [done](const std::string& /*error*/) { done(false); });
     OnSound.Raise(WheelOfFortuneSoundID::button);
     OnRetry.Raise();
 }
