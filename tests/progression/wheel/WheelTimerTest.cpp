@@ -16,7 +16,6 @@ namespace vetora {
 namespace {
 
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::StartsWith;
 
 /// The game's wheel timer beside an event bar with the wheel's button, on a clock that stands at a spring morning.
