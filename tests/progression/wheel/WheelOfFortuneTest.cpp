@@ -249,6 +249,14 @@ TEST_F(WheelOfFortuneTest, AFlickTurnsTheWayOfTheFingerTicksSlowsAndPaysWhatTheP
     EXPECT_THAT(shows, ElementsAre(true, false));
 }
 
+TEST_F(WheelOfFortuneTest, WithTheSoundOffItTurnsWithoutATick) {
+    WheelOfFortune::SetSound(false);
+    Flick(90);
+    RunUntilStopped();
+    EXPECT_EQ(wheel->state, State::collect);
+    EXPECT_THAT(audio.voices, IsEmpty());
+}
+
 TEST_F(WheelOfFortuneTest, EachSegmentPaysItsItemsAndItsPoolsDistinctItems) {
     const std::vector<std::pair<float, std::vector<std::string>>> table{
         {0, {"coins x50"}},
