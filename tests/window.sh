@@ -49,7 +49,8 @@ for _ in $(seq 20); do
     sleep 0.5
 done
 sleep 40
-click 72 255
+# The patient's button is the second: the wheel's free spin comes first in a new game.
+click 72 368
 sleep 5
 click 540 420
 sleep 2

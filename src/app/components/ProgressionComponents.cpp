@@ -15,6 +15,10 @@
 #include "progression/seasons/SeasonalMaterial.h"
 #include "progression/seasons/SeasonalSprite.h"
 #include "progression/seasons/TimedIds.h"
+#include "progression/wheel/WheelOfFortune.h"
+#include "progression/wheel/WheelOfFortuneEntry.h"
+#include "progression/wheel/WheelRewardEntry.h"
+#include "progression/wheel/WheelTimer.h"
 
 namespace vetora {
 
@@ -36,6 +40,13 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     registry.Add<Seasonal::SeasonalMaterial>("SeasonalMaterial");
     registry.Add<Seasonal::SeasonalSprite>("SeasonalSprite");
     registry.Add<TimedIds>("TimedIds");
+    registry.Add<WheelOfFortune>("WheelOfFortune");
+    registry.AddAction("Close", &WheelOfFortune::Close);
+    registry.AddAction("OnCollect", &WheelOfFortune::OnCollect);
+    registry.AddAction("OnRetryClicked", &WheelOfFortune::OnRetryClicked);
+    registry.Add<WheelOfFortuneEntry>("WheelOfFortuneEntry");
+    registry.Add<WheelRewardEntry>("WheelRewardEntry");
+    registry.Add<WheelTimer>("WheelTimer");
 }
 
 } // namespace vetora

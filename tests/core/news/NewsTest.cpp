@@ -10,6 +10,7 @@
 #include "engine/input/PointerSystem.h"
 #include "engine/scene/Object.h"
 #include "progression/wheel/WheelOfFortune.h"
+#include "support/AnalyticsCapture.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 #include "ui/screens/UIManager.h"
@@ -110,6 +111,8 @@ TEST_F(Greetings, ADevelopmentRunShowsTheNewsEveryTimeWithoutEndingTheGreetings)
 }
 
 TEST_F(Greetings, TheNewsButtonLeadsToItsTargetOnlyOnYes) {
+    const AnalyticsCapture analytics;
+    Build("object ui\n  instance wheel/wheel Wheel").Find("Spin")->Require<WheelOfFortune>().Init(false);
     const Trackable listener;
     int wheelShown = 0;
     WheelOfFortune::OnShow.Join(&listener, [&](bool shown) { wheelShown += shown ? 1 : 0; });
