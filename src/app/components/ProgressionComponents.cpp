@@ -4,6 +4,10 @@
 #include "progression/events/EventButtons.h"
 #include "progression/photo/PhotoPerspective.h"
 #include "progression/photo/PhotoStudio.h"
+#include "progression/quests/QuestCompletionReporter.h"
+#include "progression/quests/QuestSlot.h"
+#include "progression/quests/QuestSystem.h"
+#include "progression/quests/RewardLabel.h"
 #include "progression/seasons/SeasonManager.h"
 #include "progression/seasons/SeasonalActive.h"
 #include "progression/seasons/SeasonalMaterial.h"
@@ -18,6 +22,11 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     registry.Add<EventButtons>("EventButtons");
     registry.Add<Photography::PhotoPerspective>("PhotoPerspective");
     registry.Add<Photography::PhotoStudio>("PhotoStudio");
+    registry.Add<QuestCompletionReporter>("QuestCompletionReporter");
+    registry.Add<QuestSlot>("QuestSlot");
+    registry.AddAction("OnCollect", &QuestSlot::OnCollect);
+    registry.Add<QuestSystem>("QuestSystem");
+    registry.Add<RewardLabel>("RewardLabel");
     registry.Add<Seasonal::SeasonManager>("SeasonManager");
     registry.Add<Seasonal::SeasonalActive>("SeasonalActive");
     registry.Add<Seasonal::SeasonalMaterial>("SeasonalMaterial");
