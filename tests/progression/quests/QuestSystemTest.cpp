@@ -1,6 +1,7 @@
 #include "progression/quests/QuestSystem.h"
 
 #include "app/Components.h"
+#include "core/session/Game.h"
 #include "core/time/Timer.h"
 #include "engine/base/XmlRecord.h"
 #include "store/IngameStore.h"
@@ -312,6 +313,25 @@ TEST_F(QuestSystemTest, AnUnreadableRecordStartsANewGame) {
     EXPECT_THAT(logs.warnings, ElementsAre(HasSubstr("QuestSystem.SetSaveData(): exception: ")));
     EXPECT_THAT(Active(), IsEmpty());
     EXPECT_EQ(log->savedata.currentQuestState, -1);
+}
+
+TEST_F(QuestSystemTest, ADevelopmentRunNamesFaultyQuestsAndPlayGoesOn) {
+    QuestCategory& pool = log->questCategories[1];
+    pool.quests[0].id = "POOL_COINS";
+    pool.quests[0].questState = 4;
+    pool.quests[1].rewards = {RewardInfo(RewardType::undef, 0), RewardInfo(RewardType::unlock, 1)};
+    pool.quests[2].rewards.clear();
+    Game::editorMode = true;
+    log->SetUpCategories();
+    Game::editorMode = false;
+    EXPECT_THAT(logs.errors, ElementsAre(HasSubstr("mainpool quest with state: POOL_COINS"),
+                                         HasSubstr("quest id already used: POOL_COINS"),
+                                         HasSubstr("quest without reward type set: POOL_COINS"),
+                                         HasSubstr("quest without reward value: POOL_COINS"),
+                                         HasSubstr("unlock without icon value: POOL_COINS"),
+                                         HasSubstr("quest without reward: POOL_ONCE")));
+    logs.errors.clear();
+    EXPECT_EQ(log->SortedCategories().size(), 2U) << "the story and the main pool";
 }
 
 } // namespace
