@@ -81,7 +81,7 @@ void QuestSlot::UpdateProgress(int countCurrent, int countTarget) {
     const bool done = current >= countTarget;
     if (progressSlider) {
         progressSlider->GetObject().SetActive(!done);
-        progressSlider->SetValue(static_cast<float>(current) / static_cast<float>(countTarget));
+        progressSlider->SetValue(countTarget > 0 ? static_cast<float>(current) / static_cast<float>(countTarget) : 1.F);
     }
     Tools::Helper::TrySetActive(objCollect, done);
 }
