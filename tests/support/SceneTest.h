@@ -5,6 +5,7 @@
 #include "engine/runtime/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "support/AnalyticsCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -30,6 +31,9 @@ protected:
     /// The scene goes before the members of derived fixtures, whose services its components may use to the last.
     void TearDown() override { world.ClearScene(); }
 
+    /// The game reports much of what happens to analytics; a fixture that reads the events has a capture of its own,
+    /// which hides this one.
+    AnalyticsCapture anyAnalytics;
     Application application;
     Screen screen;
     Random random{1};

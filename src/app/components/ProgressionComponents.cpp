@@ -10,6 +10,10 @@
 #include "progression/postcards/Postcard.h"
 #include "progression/postcards/Postcards.h"
 #include "progression/postcards/PostcardsUI.h"
+#include "progression/quests/QuestCompletionReporter.h"
+#include "progression/quests/QuestSlot.h"
+#include "progression/quests/QuestSystem.h"
+#include "progression/quests/RewardLabel.h"
 #include "progression/seasons/SeasonManager.h"
 #include "progression/seasons/SeasonalActive.h"
 #include "progression/seasons/SeasonalMaterial.h"
@@ -35,6 +39,11 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     registry.AddAction("OnClick", &Postcard::OnClick);
     registry.Add<Postcards>("Postcards");
     registry.Add<PostcardsUI>("PostcardsUI");
+    registry.Add<QuestCompletionReporter>("QuestCompletionReporter");
+    registry.Add<QuestSlot>("QuestSlot");
+    registry.AddAction("OnCollect", &QuestSlot::OnCollect);
+    registry.Add<QuestSystem>("QuestSystem");
+    registry.Add<RewardLabel>("RewardLabel");
     registry.Add<Seasonal::SeasonManager>("SeasonManager");
     registry.Add<Seasonal::SeasonalActive>("SeasonalActive");
     registry.Add<Seasonal::SeasonalMaterial>("SeasonalMaterial");

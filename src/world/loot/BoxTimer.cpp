@@ -173,7 +173,7 @@ void BoxTimer::PayContent() {
     UIRewards::Add(FlyingObjectType::coin, coins, position);
     UIRewards::Add(FlyingObjectType::diamond, diamonds, position);
     UIRewards::Add(FlyingObjectType::xp, xp, position);
-    QuestSystem::OnAction(ActionType::collect_loot, static_cast<int>(LootBoxType::bigBox));
+    QuestSystem::OnAction(ActionType::collect_loot, LootBoxType::bigBox);
     for (const ItemVariation item : items)
         UIRewards::AddItem(item, 1, position);
     SetReady(false);

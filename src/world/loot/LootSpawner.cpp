@@ -230,7 +230,7 @@ bool LootSpawner::OnLootOpened(LootBox& box) {
         UIRewards::Add(found->contentType, found->count, position);
     found->boxInstance->Destroy();
     loot.erase(found);
-    QuestSystem::OnAction(ActionType::collect_loot, static_cast<int>(box.lootBoxType));
+    QuestSystem::OnAction(ActionType::collect_loot, box.lootBoxType);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "progression/quests/QuestSystem.h"
 #include "progression/seasons/SeasonManager.h"
 #include "support/LogCapture.h"
+#include "support/QuestLog.h"
 #include "support/SceneTest.h"
 #include "world/facility/Facility.h"
 #include "world/rooms/AnimalBox.h"
@@ -22,8 +23,7 @@ protected:
         PlayerData::playerLevel = 3;
         SeasonManager::currentSeason = Season::winter;
         SeasonManager::currentHoliday = Holiday::xmas;
-        QuestSystem::completionCounts = {{"QUEST_TUTORIAL_01", 0}, {"QUEST_FEED", 2}};
-        QuestSystem::questValues = {{"boxes", 3}};
+        MakeQuestLog({{"QUEST_TUTORIAL_01", 0}, {"QUEST_FEED", 2}}, {{"boxes", 3}});
         AnimalFactory& factory = Object::Create("factory").Add<AnimalFactory>();
         factory.animalInfos[IndexOf(AnimalCertificate::labrador)] = &labrador;
         factory.animalInfos[IndexOf(AnimalCertificate::cat)] = &cat;

@@ -60,6 +60,23 @@ protected:
         PlayerData::AddXP(static_cast<int>(PlayerData::GetXPForLevel(level) + 1 - PlayerData::playerXP()));
     }
 
+    /// The level's own events, without the quest reports that come before them.
+    std::vector<Sent> LevelEvents() const {
+        std::vector<Sent> events;
+        for (const Sent& sent : analytics.sent)
+            if (sent.name.starts_with("LevelUp"))
+                events.push_back(sent);
+        return events;
+    }
+    /// The value of the quest report of that name.
+    std::vector<std::string> Reported(std::string_view action) const {
+        std::vector<std::string> values;
+        for (const Sent& sent : analytics.sent)
+            if (sent.name == action)
+                values.push_back(sent.parameters.back().second);
+        return values;
+    }
+
     struct Update {
         int level;
         int xp;
@@ -133,7 +150,9 @@ TEST_F(PlayerDataTest, AGainOfSeveralLevelsIsOneLevelUp) {
     PlayerData::AddXP(170);
     EXPECT_EQ(PlayerData::playerXP(), 260);
     EXPECT_THAT(levelUps, ElementsAre(2));
-    EXPECT_THAT(analytics.sent, ElementsAre(Sent{"LevelUp", {{"level", "2"}}}, Sent{"LevelUp_3", {}}));
+    EXPECT_THAT(LevelEvents(), ElementsAre(Sent{"LevelUp", {{"level", "2"}}}, Sent{"LevelUp_3", {}}));
+    EXPECT_THAT(Reported("level_up"), ElementsAre("1"));
+    EXPECT_THAT(Reported("level_reached"), ElementsAre("3")) << "as the player sees it";
     ASSERT_THAT(updates, SizeIs(2));
     EXPECT_EQ(updates[1].level, 2);
     EXPECT_EQ(updates[1].xp, 260);
@@ -153,7 +172,7 @@ TEST_F(PlayerDataTest, EachShownLevelUpToTwentyHasItsEventAndThenEveryTenth) {
         std::vector<Sent> expected{{"LevelUp", {{"level", std::to_string(level)}}}};
         if (*event)
             expected.push_back({event, {}});
-        EXPECT_EQ(analytics.sent, expected) << level;
+        EXPECT_EQ(LevelEvents(), expected) << level;
     }
 }
 
