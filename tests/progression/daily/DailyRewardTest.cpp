@@ -47,23 +47,23 @@ protected:
                 items
                   - id=carpet_00 priceCoins=300 consumable=true
                   - id=carpet_01 priceCoins=300 consumable=true
+                  - id=carpet_02 priceDiamonds=20 consumable=true
               StoreItemPresentationInfos
                 items
                   - id=carpet_00 locaId=DECO_CARPET_00 icon=clinic/icons/carpet_00
                   - id=carpet_01 locaId=DECO_CARPET_01 icon=clinic/icons/carpet_01
+                  - id=carpet_02 locaId=DECO_CARPET_01 icon=clinic/icons/carpet_01
         )");
         Build(R"(
             object Interface
-              UIManager popupGroup=Popups/Popups overlayGroup=Overlay/Root
+              UIManager
                 states
                   - start id=start isGamestate=true
                   - ingame id=ingame isGamestate=true
                   - dailyReward id=dailyReward visibleGroups=DailyReward
                   - store id=store
-              instance ui/daily/dailyReward DailyReward
               instance ui/rewards/rewards Rewards
-              instance ui/screens/overlay Overlay
-              instance ui/popups/popups Popups
+              instance ui/daily/dailyReward DailyReward
         )");
         for (const Ref<UIGroup>& group : UIManager::groups)
             group->Init();
@@ -298,6 +298,16 @@ TEST_F(DailyRewardTest, TheDecorationDayGivesItsListInTurnThenDiamondsEvenWithou
         EXPECT_EQ(Rotation()[6], -1) << rotation;
     }
     EXPECT_THAT(log.errors, IsEmpty());
+
+    // One that the store sells only for diamonds cannot be given as a gift of coins: the diamonds come instead.
+    day.content.decoItems = {"carpet_02"};
+    Rotation()[6] = 0;
+    calendar().savedata->numCollected = 34;
+    calendar().NextRewardActive();
+    calendar().FillData();
+    Collect(6);
+    EXPECT_THAT(Flown(), ElementsAre("diamond 10"));
+    EXPECT_EQ(DecoManager::GetStock(DecoType::carpet, 2), 0);
 }
 
 TEST_F(DailyRewardTest, AnItemDayGoesRoundItsPoolsAndAPoolBesideThemGivesNothing) {
