@@ -3,10 +3,10 @@
 #include "core/audio/SoundPlayer.h"
 #include "core/time/Timer.h"
 #include "device/Clock.h"
-#include "engine/base/Random.h"
 #include "engine/base/XmlRecord.h"
 #include "engine/scene/Time.h"
 #include "platform/services/Date.h"
+#include "progression/daily/DailyRewardChance.h"
 #include "progression/quests/QuestSystem.h"
 #include "store/IngameStore.h"
 #include "store/StoreItemPresentationInfos.h"
@@ -22,6 +22,10 @@ using Store::IngameStore;
 void DailyReward::OnCreated() {
     Switchable::OnCreated();
     instance = this;
+    // The clock seeds it, so that a game on a virtual clock meets the same pools each time.
+    if (!DailyRewardChance::Find())
+        chance = std::make_unique<DailyRewardChance>(
+            device::Clock::Find() ? static_cast<std::uint64_t>(Date::Now().ToBinary()) : 0);
 }
 
 void DailyReward::OnDestroyed() {
@@ -136,7 +140,7 @@ std::vector<int> DailyReward::InitializeDailyRewardRotation() const {
     for (const Ref<DailyRewardEntry>& entry : entries) {
         const bool items =
             entry && (entry->content.type == DailyRewardType::Medicine || entry->content.type == DailyRewardType::Food);
-        rotation.push_back(items ? Random::Range(0, static_cast<int>(entry->content.itemPools.size())) : 0);
+        rotation.push_back(items ? DailyRewardChance::Range(0, static_cast<int>(entry->content.itemPools.size())) : 0);
     }
     return rotation;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "progression/daily/DailyRewardChance.h"
 #include "progression/daily/DailyRewardEntry.h"
 #include "progression/daily/DailyRewardSaveData.h"
 #include "store/purchases/PurchaseData.h"
 #include "ui/screens/Switchable.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +70,8 @@ private:
     int RotationOf(const DailyRewardEntry& entry) const;
     void CollectDecoration(const DailyRewardEntry& entry, int rotation) const;
     bool MayOpen() const;
+
+    std::unique_ptr<DailyRewardChance> chance;
 };
 
 } // namespace vetora

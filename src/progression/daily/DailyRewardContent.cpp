@@ -1,6 +1,6 @@
 #include "progression/daily/DailyRewardContent.h"
 
-#include "engine/base/Random.h"
+#include "progression/daily/DailyRewardChance.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ std::vector<ItemVariation> DailyRewardContent::GetItems(int variationPoolIndex) 
         return {};
     std::vector<ItemVariation> items = itemPools[static_cast<std::size_t>(variationPoolIndex)].variations;
     while (static_cast<int>(items.size()) > numItems)
-        items.erase(items.begin() + Random::Range(0, static_cast<int>(items.size())));
+        items.erase(items.begin() + DailyRewardChance::Range(0, static_cast<int>(items.size())));
     return items;
 }
 

@@ -311,7 +311,7 @@ TEST_F(DailyRewardTest, TheDecorationDayGivesItsListInTurnThenDiamondsEvenWithou
 }
 
 TEST_F(DailyRewardTest, AnItemDayGoesRoundItsPoolsAndAPoolBesideThemGivesNothing) {
-    LoadedDice<Random> dice;
+    LoadedDice<DailyRewardChance> dice;
     DailyRewardEntry& day = Day(3);
     day.content.type = DailyRewardType::Medicine;
     day.content.numItems = 2;
@@ -389,7 +389,7 @@ TEST_F(DailyRewardTest, TheRecordSurvivesARestartAndAnotherNumberOfDaysDrawsNewP
     EXPECT_FALSE(calendar().CanCollectDailyReward());
 
     // Written for six days: the counters stay, the pools start afresh.
-    LoadedDice<Random> dice;
+    LoadedDice<DailyRewardChance> dice;
     dice.ints = {0, 1};
     calendar().SetSaveData("<DailyRewardSaveData><lastCollected>2026-04-19T08:00:00</lastCollected>"
                            "<numCollected>9</numCollected><dayToPoolRotation><int>5</int><int>5</int><int>5</int>"
