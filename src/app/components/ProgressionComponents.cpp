@@ -1,5 +1,7 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "progression/daily/DailyReward.h"
+#include "progression/daily/DailyRewardEntry.h"
 #include "progression/events/EventButton.h"
 #include "progression/events/EventButtons.h"
 #include "progression/lexicon/Lexicon.h"
@@ -27,6 +29,9 @@
 namespace vetora {
 
 void RegisterProgressionComponents(ComponentRegistry& registry) {
+    registry.Add<DailyReward>("DailyReward");
+    registry.Add<DailyRewardEntry>("DailyRewardEntry");
+    registry.AddAction("OnCollect", &DailyRewardEntry::OnCollect);
     registry.Add<EventButton>("EventButton");
     registry.AddAction("OnClick", &EventButton::OnClick);
     registry.Add<EventButtons>("EventButtons");

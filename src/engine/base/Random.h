@@ -47,4 +47,21 @@ public:
     static float Value() { return Range(0.F, 1.F); }
 };
 
+/// The chance of one part of the game, apart from the game's own, so that what it draws never changes the rest. Without
+/// one, the game's chance decides.
+template <class Kind>
+class SideChance : public Chance<Kind> {
+public:
+    using Chance<Kind>::Chance;
+
+    static int Range(int low, int high) {
+        Kind* chance = Chance<Kind>::Find();
+        return chance ? chance->DrawInt(low, high) : Random::Range(low, high);
+    }
+    static float Range(float low, float high) {
+        Kind* chance = Chance<Kind>::Find();
+        return chance ? chance->DrawFloat(low, high) : Random::Range(low, high);
+    }
+};
+
 } // namespace vetora
