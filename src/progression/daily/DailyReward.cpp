@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "platform/services/Date.h"
 #include "progression/daily/DailyRewardChance.h"
+#include "progression/quests/QuestInfo.h"
 #include "progression/quests/QuestSystem.h"
 #include "store/IngameStore.h"
 #include "store/StoreItemPresentationInfos.h"
@@ -46,8 +47,10 @@ bool DailyReward::CanCollectDailyReward() const {
 }
 
 bool DailyReward::HasCompletedRequiredQuest() {
-    // The count is -1 when the quest does not exist.
-    return QuestSystem::GetCompletionCount(requiredQuestID) > 0;
+    // A game without the quest never opens the calendar by itself, and says nothing of it.
+    const QuestInfo* quest = QuestSystem::Find(requiredQuestID);
+    const int target = quest ? quest->GetTargetValue() : 0;
+    return target > 0 && quest->currentCount() / target >= 1;
 }
 
 void DailyReward::OnFrame() {

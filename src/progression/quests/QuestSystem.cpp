@@ -23,18 +23,17 @@ namespace {
 
 using Store::IngameStore;
 
-/// The quest of that id, without a word if there is none.
-QuestInfo* Find(std::string_view questId) {
-    if (!QuestSystem::instance)
+} // namespace
+
+QuestInfo* QuestSystem::Find(std::string_view questId) {
+    if (!instance)
         return nullptr;
-    for (QuestCategory& category : QuestSystem::instance->questCategories)
+    for (QuestCategory& category : instance->questCategories)
         for (QuestInfo& quest : category.quests)
             if (quest.id == questId)
                 return &quest;
     return nullptr;
 }
-
-} // namespace
 
 template <class Visit>
 void QuestSystem::ForEachQuest(Visit visit) {

@@ -60,6 +60,8 @@ public:
 
     /// Logs an error for an unknown id.
     static QuestInfo* GetInfo(std::string_view questId);
+    /// Says nothing of an unknown id.
+    static QuestInfo* Find(std::string_view questId);
     /// -1 for an unknown id.
     static int GetCompletionCount(std::string_view questId);
     static int GetQuestValue(std::string_view key, int defaultValue);

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/quests/QuestSystem.h"
+#include "support/QuestLog.h"
 #include "store/IngameStore.h"
 #include "store/StoreItemPresentationInfos.h"
 #include "store/StoreTest.h"
@@ -90,7 +91,6 @@ protected:
         Timer::SetTimeStopped(true);
         IngameStore::OnPurchase.Clear();
         IngameStore::itemDataCallback = nullptr;
-        QuestSystem::completionCounts.clear();
     }
 
     void TearDown() override {
@@ -230,12 +230,12 @@ TEST_F(DailyRewardTest, ItOpensByItselfOverTheClinicOnceTheTutorialQuestIsDone) 
     // Without the quest, and before it is done, the calendar waits, and nothing is logged.
     const LogCapture log;
     EXPECT_FALSE(opened(1));
-    QuestSystem::completionCounts["QUEST_TUTORIAL_02"] = 0;
+    QuestInfo& quest = MakeQuestLog({{"QUEST_TUTORIAL_02", 0}}).questCategories.front().quests.front();
     EXPECT_FALSE(opened(15));
     EXPECT_THAT(log.errors, IsEmpty());
 
     // It looks every 15 seconds.
-    QuestSystem::completionCounts["QUEST_TUTORIAL_02"] = 1;
+    quest.savedata.counterCurrent = 1;
     EXPECT_FALSE(opened(12));
     EXPECT_TRUE(opened(4));
     EXPECT_THAT(States(),
