@@ -1,6 +1,7 @@
 #include "progression/quests/QuestInfo.h"
 
 #include "core/conditions/ConditionChecker.h"
+#include "progression/quests/QuestSystem.h"
 
 #include <algorithm>
 
@@ -62,6 +63,7 @@ void QuestInfo::Break() {
 void QuestInfo::OnCollected() {
     Break();
     ++savedata.numCompleted;
+    QuestSystem::UpdateCompleted();
 }
 
 const RewardInfo* QuestInfo::GetReward(std::size_t index) const {

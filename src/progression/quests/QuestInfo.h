@@ -61,7 +61,7 @@ struct QuestInfo {
 
     void StartQuest();
     void Break();
-    /// Ends a run with one more completion; the caller recounts the badge.
+    /// Ends a run with one more completion and recounts the badge.
     void OnCollected();
 
     /// The reward at `index`, or none beyond the list.

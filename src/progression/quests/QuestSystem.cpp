@@ -308,7 +308,6 @@ bool QuestSystem::CollectRewards(std::string_view questID, Vec2 position) {
             EventTracker::OnEvent(reward.specialTrackingEvent);
     }
     quest->OnCollected();
-    UpdateCompleted();
     std::erase(instance->savedata.active, quest->id);
     if (quest->IsStory())
         UpdateQuestID();

@@ -8,6 +8,8 @@
 #include "platform/tracking/ClientInfo.h"
 #include "platform/tracking/Product.h"
 #include "platform/tracking/TrackingController.h"
+#include "progression/quests/QuestCompletionReporter.h"
+#include "progression/quests/QuestSystem.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 #include "support/SceneTest.h"
@@ -86,6 +88,24 @@ TEST_F(TrackingTest, APlayerIsNewOnlyOnceAndEachRunIsASession) {
         user + R"(\",\"sessionID\":\")" + session + R"(\",\"eventTimestamp\":\"2024-03-05 17:04:09.000\"}"})";
     EXPECT_THAT(Received(1), ElementsAre(AllOf(testing::StartsWith("POST /api/event/collect-delta "),
                                                HasSubstr("Api-Key: live-key\r\n"), testing::EndsWith(body))));
+}
+
+TEST_F(TrackingTest, ATutorialQuestIsReportedOnlyWhenItReachesItsTargetExactly) {
+    server.AnswerWith(200);
+    TrackingController::Initialize();
+    EXPECT_EQ(Received(3).size(), 3U);
+    auto& reporter = Object::Create("Reporter").Add<QuestCompletionReporter>();
+    reporter.tutorialQuestIDs = {"QUEST_TUTORIAL_01"};
+    Step();
+    QuestSystem::onQuestProgressUpdated.Raise("QUEST_TUTORIAL_01", .5F);
+    QuestSystem::onQuestProgressUpdated.Raise("QUEST_TUTORIAL_01", 1.5F);
+    QuestSystem::onQuestProgressUpdated.Raise("QUEST_POOL", 1.F);
+    QuestSystem::onQuestProgressUpdated.Raise("QUEST_TUTORIAL_01", 1.F);
+    EXPECT_THAT(Received(1), ElementsAre(HasSubstr(R"(\"questID\":\"QUEST_TUTORIAL_01\")")));
+
+    reporter.GetObject().SetActive(false);
+    QuestSystem::onQuestProgressUpdated.Raise("QUEST_TUTORIAL_01", 1.F);
+    EXPECT_THAT(Received(0), IsEmpty()) << "it stops listening when switched off";
 }
 
 TEST_F(TrackingTest, AFailingCollectorIsNeitherRetriedNorMentioned) {

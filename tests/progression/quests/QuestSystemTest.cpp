@@ -8,6 +8,9 @@
 #include "support/AnalyticsCapture.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
+#include "ui/rewards/RewardIcon.h"
+#include "ui/rewards/UIRewards.h"
+#include "world/ClinicScene.h"
 
 #include <cmath>
 
@@ -143,7 +146,12 @@ TEST_F(QuestSystemTest, EveryReportGoesToAnalyticsWithAllItsFilters) {
                             Pair("therapy", "undef"), Pair("room", "undef"), Pair("helper", "undef"),
                             Pair("loot", "undef"), Pair("item", "food_std"), Pair("value", "1")));
     EXPECT_THAT(analytics.sent[1].parameters[6], Pair("loot", "bigBox"));
+    // No quest asks to open doors: the report still goes out and the badge is still recounted.
+    std::vector<int> badges;
+    QuestSystem::OnNumCompletedChanged.Join(log, [&](int count) { badges.push_back(count); });
     EXPECT_FALSE(QuestSystem::OnAction(ActionType::open_door));
+    EXPECT_EQ(analytics.sent.back().name, "open_door");
+    EXPECT_THAT(badges, ElementsAre(0));
 }
 
 TEST_F(QuestSystemTest, NewGameStartsNothingUntilTheFirstPatient) {
@@ -178,6 +186,10 @@ TEST_F(QuestSystemTest, InactiveQuestsCountOnlyOverallButStillReportProgress) {
 }
 
 TEST_F(QuestSystemTest, CoinQuestsFollowTheStoreTotal) {
+    // The same action counted as events instead of followed.
+    log->questCategories[1].quests.push_back(
+        {.id = "POOL_GAINS", .objective = {.action = ActionType::have_coins, .count = 5}});
+    log->SetUpCategories();
     Build("object store\n  IngameStore");
     Store::IngameStore::coins = 40;
     Store::IngameStore::OnCoinsAdded.Raise(40);
@@ -187,6 +199,8 @@ TEST_F(QuestSystemTest, CoinQuestsFollowTheStoreTotal) {
     EXPECT_THAT(Values("have_coins"), ElementsAre("40", "130"));
     EXPECT_EQ(Quest("POOL_COINS").totalCount(), 130);
     EXPECT_EQ(Quest("POOL_COINS").currentCount(), 130) << "the value is set, active or not";
+    EXPECT_EQ(Quest("POOL_GAINS").totalCount(), 2) << "two gains";
+    EXPECT_EQ(Quest("POOL_GAINS").currentCount(), 0) << "it does not run";
 }
 
 TEST_F(QuestSystemTest, CollectingPaysAtTheRepetitionAndMovesTheStoryOn) {
@@ -220,6 +234,27 @@ TEST_F(QuestSystemTest, CollectingPaysAtTheRepetitionAndMovesTheStoryOn) {
     EXPECT_EQ(heal.GetRewardType(5), RewardType::undef);
 }
 
+TEST_F(QuestSystemTest, CollectingPaysEachRewardAtTheNumberOfEarlierCompletions) {
+    Build("object ui\n  instance ui/rewards/rewards Rewards");
+    UIRewards::instance->Init();
+    log->questCategories[1].quests[0].rewards[0].specialTrackingEvent = "heal_paid";
+    const auto coinsFlown = [] {
+        int coins = 0;
+        for (const Ref<RewardIcon>& icon : UIRewards::instance->objects)
+            if (icon && icon->type == FlyingObjectType::coin)
+                coins += icon->rewardValue;
+        return coins;
+    };
+    for (const int paid : {50, 150}) {
+        QuestSystem::StartQuest("POOL_HEAL", false, false);
+        ASSERT_TRUE(QuestSystem::CollectRewards("POOL_HEAL", {}));
+        EXPECT_EQ(coinsFlown(), paid) << "50 at first, then twice as much";
+    }
+    EXPECT_EQ(std::ranges::count(analytics.sent, "heal_paid", &AnalyticsCapture::Sent::name), 2);
+    EXPECT_TRUE(std::ranges::find(analytics.sent, "heal_paid", &AnalyticsCapture::Sent::name)->parameters.empty());
+    UIRewards::CollectAll();
+}
+
 TEST_F(QuestSystemTest, StoryStepsComeBeforePoolQuestsAndAreToldOnce) {
     QuestCategory& story = log->questCategories[0];
     // Pretend the first authored quest were a pool quest: the open story step still wins.
@@ -244,6 +279,43 @@ TEST_F(QuestSystemTest, LimitsOfCategoriesAndOfTheLog) {
     pool.minQuests = 1;
     log->SetUpCategories();
     EXPECT_EQ(QuestSystem::CountActiveMainPoolQuests(), 2);
+}
+
+TEST_F(QuestSystemTest, AFullLogStillGivesACountingCategoryItsMinimum) {
+    const struct {
+        bool countsForLog;
+        int minQuests;
+        int started;
+    } cases[] = {{true, 0, 0}, {true, 1, 1}, {true, 2, 2}, {false, 0, 3}};
+    for (const auto& c : cases) {
+        // Three quests of a category of its own, which may all run together.
+        QuestCategory& own = log->questCategories[0];
+        own.countForGlobalMaximum = c.countsForLog;
+        own.minQuests = c.minQuests;
+        own.maxQuests = 3;
+        for (QuestInfo& quest : own.quests)
+            quest.questState = -1;
+        log->SetUpCategories();
+        log->SetSaveData("", 0);
+        QuestSystem::StartQuest("POOL_HEAL", false, false);
+        QuestSystem::StartQuest("POOL_COINS", false, false);
+        ASSERT_EQ(QuestSystem::CountActiveMainPoolQuests(), 2) << "the log's limit is reached";
+
+        QuestSystem::StartNextQuests(false);
+        EXPECT_EQ(own.CountActive(), c.started) << c.countsForLog << " min " << c.minQuests;
+        EXPECT_EQ(log->questCategories[1].CountActive(), 2) << "the pool gets no more";
+    }
+}
+
+TEST_F(QuestSystemTest, ACategoryOffersItsFirstOpenStepUpToTheStateWhoseConditionsHold) {
+    QuestCategory& story = log->questCategories[0];
+    Condition unreachable(ConditionType::levelMin);
+    unreachable.valueInt = 99;
+    story.quests[0].conditions = {unreachable};
+    EXPECT_EQ(story.GetNextQuest(2)->id, "STORY_1") << "step 0 may not run yet";
+    QuestSystem::StartQuest("STORY_1", false, false);
+    EXPECT_EQ(story.GetNextQuest(2)->id, "STORY_2") << "a running step is not offered again";
+    EXPECT_EQ(story.GetNextQuest(1), nullptr) << "step 2 lies above the state";
 }
 
 TEST_F(QuestSystemTest, QuestsWhoseConditionsFailAreNotOfferedAndBreakOnlyIfAskedTo) {
@@ -289,6 +361,34 @@ TEST_F(QuestSystemTest, TheRecordSurvivesARestart) {
     EXPECT_EQ(log->GetSaveData(), saved);
 }
 
+TEST_F(QuestSystemTest, TheRecordIsWrittenFieldByFieldInItsOrder) {
+    QuestSystem::StartQuest("POOL_ONCE", false, false);
+    QuestSystem::OnAction(ActionType::stroke);
+    log->SetQuestValue("story", 0);
+    log->savedata.version = 7;
+    const std::string saved = log->GetSaveData();
+    const auto body = saved.find("><version>");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_THAT(saved.substr(0, body), HasSubstr("<QuestSystemSaveData"));
+    EXPECT_EQ(saved.substr(body + 1),
+              "<version>1</version><quests>"
+              "<QuestSaveData><id>STORY_0</id><counterCurrent>0</counterCurrent><counterOverall>0</counterOverall>"
+              "<numCompleted>0</numCompleted><active>false</active></QuestSaveData>"
+              "<QuestSaveData><id>STORY_1</id><counterCurrent>0</counterCurrent><counterOverall>0</counterOverall>"
+              "<numCompleted>0</numCompleted><active>false</active></QuestSaveData>"
+              "<QuestSaveData><id>STORY_2</id><counterCurrent>0</counterCurrent><counterOverall>0</counterOverall>"
+              "<numCompleted>0</numCompleted><active>false</active></QuestSaveData>"
+              "<QuestSaveData><id>POOL_HEAL</id><counterCurrent>0</counterCurrent><counterOverall>0</counterOverall>"
+              "<numCompleted>0</numCompleted><active>false</active></QuestSaveData>"
+              "<QuestSaveData><id>POOL_COINS</id><counterCurrent>0</counterCurrent><counterOverall>0</counterOverall>"
+              "<numCompleted>0</numCompleted><active>false</active></QuestSaveData>"
+              "<QuestSaveData><id>POOL_ONCE</id><counterCurrent>1</counterCurrent><counterOverall>1</counterOverall>"
+              "<numCompleted>0</numCompleted><active>true</active></QuestSaveData>"
+              "</quests><active><string>POOL_ONCE</string></active>"
+              "<questValues><QuestValue><id>story</id><value>0</value></QuestValue></questValues>"
+              "<currentQuestState>-1</currentQuestState></QuestSystemSaveData>");
+}
+
 TEST_F(QuestSystemTest, LoadingDropsWhatNoQuestNamesAndTakesTheLaterOfTwoRecords) {
     log->SetSaveData("<QuestSystemSaveData><quests>"
                      "<QuestSaveData><id>POOL_HEAL</id><counterOverall>1</counterOverall></QuestSaveData>"
@@ -305,6 +405,12 @@ TEST_F(QuestSystemTest, LoadingDropsWhatNoQuestNamesAndTakesTheLaterOfTwoRecords
     ASSERT_TRUE(log->savedata.questValues);
     EXPECT_EQ(log->savedata.questValues->front().id, "story");
     EXPECT_THAT(logs.errors, IsEmpty());
+    // An empty list is a list all the same.
+    log->SetSaveData("<QuestSystemSaveData><questValues /><currentQuestState>3</currentQuestState>"
+                     "</QuestSystemSaveData>",
+                     0);
+    ASSERT_TRUE(log->savedata.questValues);
+    EXPECT_THAT(*log->savedata.questValues, IsEmpty());
 }
 
 TEST_F(QuestSystemTest, AnUnreadableRecordStartsANewGame) {
@@ -332,6 +438,43 @@ TEST_F(QuestSystemTest, ADevelopmentRunNamesFaultyQuestsAndPlayGoesOn) {
                                          HasSubstr("quest without reward: POOL_ONCE")));
     logs.errors.clear();
     EXPECT_EQ(log->SortedCategories().size(), 2U) << "the story and the main pool";
+}
+
+/// A quest log beside a clinic that has bought one of its two boxes.
+class QuestRoomsTest : public ClinicScene {
+protected:
+    QuestRoomsTest() {
+        Build(R"(
+            object log
+              QuestSystem id=quests
+                questCategories
+                  - rooms
+                    quests
+                      - BOXES locaID=QUEST_TEST
+                        objective buy_room 2 room=box
+                        rewards
+                          - coins 1
+                      - CAT_BOXES locaID=QUEST_TEST
+                        objective buy_room 2 room=box animalCertificate=cat
+                        rewards
+                          - coins 1
+        )");
+    }
+};
+
+TEST_F(QuestRoomsTest, RoomQuestsCountTheBoughtRoomsOnceEverythingIsLoaded) {
+    QuestSystem& log = *QuestSystem::instance;
+    log.SetSaveData("<QuestSystemSaveData><quests>"
+                    "<QuestSaveData><id>BOXES</id><counterCurrent>5</counterCurrent><counterOverall>7</counterOverall>"
+                    "<active>true</active></QuestSaveData>"
+                    "<QuestSaveData><id>CAT_BOXES</id><counterOverall>4</counterOverall></QuestSaveData>"
+                    "</quests><active><string>BOXES</string></active></QuestSystemSaveData>",
+                    0);
+    log.SetSaveDataFinished();
+    const QuestInfo& boxes = *QuestSystem::GetInfo("BOXES");
+    EXPECT_EQ(boxes.currentCount(), 1);
+    EXPECT_EQ(boxes.totalCount(), 1);
+    EXPECT_EQ(QuestSystem::GetInfo("CAT_BOXES")->totalCount(), 4) << "another filter keeps its counters";
 }
 
 } // namespace
