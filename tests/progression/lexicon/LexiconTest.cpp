@@ -1,6 +1,7 @@
 #include "progression/lexicon/Lexicon.h"
 
 #include "app/Components.h"
+#include "core/diseases/Diseases.h"
 #include "engine/base/XmlRecord.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
@@ -160,6 +161,39 @@ TEST_F(LexiconTest, AnEmptyOrUnreadableRecordLeavesTheMarks) {
     ASSERT_EQ(log.warnings.size(), 1U);
     EXPECT_TRUE(log.warnings[0].starts_with("(Lexicon.SetSaveData(): exception: "));
     EXPECT_TRUE(NewsShown());
+}
+
+/// The game's own lexicon beside its own diseases.
+class GameLexicon : public SceneTest {
+protected:
+    GameLexicon() : SceneTest(true) { RegisterAllComponents(registry); }
+};
+
+// Whatever a player can heal or treat in a minigame has a page to unlock.
+TEST_F(GameLexicon, EveryDiseaseAndTreatmentHasItsEntry) {
+    Build("object globals\n  instance diseases/diseases Diseases\n  instance lexicon/book Lexicon");
+    Step();
+    ASSERT_TRUE(Lexicon::instance && Diseases::instance);
+    LexiconCategory* category = nullptr;
+    LexiconEntryInfo* entry = nullptr;
+    int diseases = 0;
+    for (const std::optional<DiseaseInfo>& disease : Diseases::diseases) {
+        if (!disease || disease->disabled)
+            continue;
+        ++diseases;
+        EXPECT_TRUE(Lexicon::FindID(disease->lexiconID, category, entry, false)) << disease->editorID;
+    }
+    int therapies = 0;
+    for (const std::optional<Therapy>& therapy : Diseases::therapies) {
+        // Waiting is no treatment of its own: no minigame finishes it.
+        if (!therapy || therapy->type == TherapyType::wait)
+            continue;
+        ++therapies;
+        EXPECT_TRUE(Lexicon::FindID(std::string(NameOf(therapy->type)), category, entry, false))
+            << NameOf(therapy->type);
+    }
+    EXPECT_GT(diseases, 10);
+    EXPECT_GT(therapies, 10);
 }
 
 } // namespace
