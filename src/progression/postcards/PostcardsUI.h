@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "progression/postcards/Postcard.h"
 #include "ui/screens/Switchable.h"
 #include "ui/widgets/ScrollablePage.h"
 
-namespace vetora {
+#include <vector>
 
-class Postcard;
+namespace vetora {
 
 /// The postcard album: the postcards newest first, page by page. Tapping one whose coins wait collects them.
 class PostcardsUI final : public Switchable {
@@ -14,8 +15,10 @@ public:
     static inline Ref<PostcardsUI> instance;
 
     Ref<ScrollablePage> scrollablePage;
+    /// The pager makes and fills the cells; a scene may still list some here, and nothing reads them.
+    std::vector<Ref<Postcard>> postcards;
 
-    VETORA_FIELDS(Switchable, scrollablePage)
+    VETORA_FIELDS(Switchable, scrollablePage, postcards)
 
 public:
     /// Forgets the postcards whose pictures are gone, on hiding as well as on showing.

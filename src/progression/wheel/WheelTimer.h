@@ -25,6 +25,8 @@ public:
     std::optional<WheelTimerSaveData> savedata;
     /// Seconds to the next look at the clock; none is due while it is not positive.
     float nextCheck = 0.001F;
+    /// Kept for the scene's sake; nothing reads it.
+    bool loopActive = false;
 
     void Init() override {}
     void SetSaveData(const std::string& data, int version) override;

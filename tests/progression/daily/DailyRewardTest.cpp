@@ -299,8 +299,9 @@ TEST_F(DailyRewardTest, TheDecorationDayGivesItsListInTurnThenDiamondsEvenWithou
     }
     EXPECT_THAT(log.errors, IsEmpty());
 
-    // One that the store sells only for diamonds cannot be given as a gift of coins: the diamonds come instead.
-    day.content.decoItems = {"carpet_02"};
+    // One that the store sells only for diamonds cannot be given as a gift of coins: the diamonds come instead, and
+    // the list still moves on to the next.
+    day.content.decoItems = {"carpet_02", "carpet_00"};
     Rotation()[6] = 0;
     calendar().savedata->numCollected = 34;
     calendar().NextRewardActive();
@@ -308,6 +309,7 @@ TEST_F(DailyRewardTest, TheDecorationDayGivesItsListInTurnThenDiamondsEvenWithou
     Collect(6);
     EXPECT_THAT(Flown(), ElementsAre("diamond 10"));
     EXPECT_EQ(DecoManager::GetStock(DecoType::carpet, 2), 0);
+    EXPECT_EQ(Rotation()[6], 1);
 }
 
 TEST_F(DailyRewardTest, AnItemDayGoesRoundItsPoolsAndAPoolBesideThemGivesNothing) {

@@ -1,9 +1,14 @@
 #include "progression/lexicon/Lexicon.h"
 
 #include "app/Components.h"
+#include "core/diseases/Diseases.h"
+#include "core/patients/AnimalFactory.h"
 #include "engine/base/XmlRecord.h"
+#include "engine/scene/Template.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
+#include "world/deco/DecoManager.h"
+#include "world/deco/DecoObject.h"
 
 namespace vetora {
 namespace {
@@ -160,6 +165,73 @@ TEST_F(LexiconTest, AnEmptyOrUnreadableRecordLeavesTheMarks) {
     ASSERT_EQ(log.warnings.size(), 1U);
     EXPECT_TRUE(log.warnings[0].starts_with("(Lexicon.SetSaveData(): exception: "));
     EXPECT_TRUE(NewsShown());
+}
+
+/// The game's own lexicon beside its own diseases.
+class GameLexicon : public SceneTest {
+protected:
+    GameLexicon() : SceneTest(true) { RegisterAllComponents(registry); }
+};
+
+// Whatever patient comes and whatever a player can heal or treat in a minigame has a page to unlock.
+TEST_F(GameLexicon, EveryLookDiseaseAndTreatmentHasItsEntry) {
+    Build("object globals\n  instance diseases/diseases Diseases\n  instance patients/patients Patients\n"
+          "  instance lexicon/book Lexicon");
+    Step();
+    ASSERT_TRUE(Lexicon::instance && Diseases::instance && AnimalFactory::instance);
+    LexiconCategory* category = nullptr;
+    LexiconEntryInfo* entry = nullptr;
+    int looks = 0;
+    for (const AnimalTypeInfo& species : AnimalFactory::instance->animalTypeInfos)
+        for (const AnimalVariationInfo& look : species.variations) {
+            ++looks;
+            EXPECT_TRUE(Lexicon::FindID(look.id, category, entry, false)) << look.id;
+        }
+    EXPECT_GT(looks, 10);
+    int diseases = 0;
+    for (const std::optional<DiseaseInfo>& disease : Diseases::diseases) {
+        if (!disease || disease->disabled)
+            continue;
+        ++diseases;
+        EXPECT_TRUE(Lexicon::FindID(disease->lexiconID, category, entry, false)) << disease->editorID;
+    }
+    int therapies = 0;
+    for (const std::optional<Therapy>& therapy : Diseases::therapies) {
+        // Waiting is no treatment of its own: no minigame finishes it.
+        if (!therapy || therapy->type == TherapyType::wait)
+            continue;
+        ++therapies;
+        EXPECT_TRUE(Lexicon::FindID(std::string(NameOf(therapy->type)), category, entry, false))
+            << NameOf(therapy->type);
+    }
+    EXPECT_GT(diseases, 10);
+    EXPECT_GT(therapies, 10);
+}
+
+// And every decoration that can stand in the clinic or its garden.
+TEST_F(GameLexicon, EveryDecorationHasItsEntry) {
+    Build("object globals\n  instance clinic/clinic Clinic\n  instance lexicon/book Lexicon");
+    Step();
+    ASSERT_TRUE(Lexicon::instance && DecoManager::instance);
+    LexiconCategory* category = nullptr;
+    LexiconEntryInfo* entry = nullptr;
+    int pieces = 0;
+    for (const DecoInfo& deco : DecoManager::instance->decos) {
+        if (deco.decoClass != DecoInfo::DecoClass::decoIndoor && deco.decoClass != DecoInfo::DecoClass::decoOutdoor)
+            continue;
+        for (const DecoVariationInfo& variation : deco.variations) {
+            // The first level's template, named after the store id.
+            const Asset<Template> made =
+                Asset<Template>::Find(DecoManager::instance->folder + "/" + variation.storeID + "_01");
+            ASSERT_TRUE(made) << variation.storeID;
+            Object& piece = made->Instantiate();
+            const std::string id = piece.Require<DecoObject>().lexiconID;
+            piece.Destroy();
+            ++pieces;
+            EXPECT_TRUE(Lexicon::FindID(id, category, entry, false)) << variation.storeID << " as " << id;
+        }
+    }
+    EXPECT_GT(pieces, 10);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "progression/lexicon/Lexicon.h"
+#include "progression/lexicon/LexiconEntry.h"
 #include "support/Finger.h"
+#include "support/LogCapture.h"
 #include "support/SceneTest.h"
 #include "ui/widgets/Tab.h"
 
@@ -16,6 +18,8 @@
 
 namespace vetora {
 namespace {
+
+using testing::ElementsAre;
 
 /// The real lexicon screen over a small lexicon: ten animals, so that the second page is not full, one of them
 /// without a picture, and an empty second category.
@@ -125,6 +129,25 @@ TEST_F(LexiconScreen, AFingerThatSwipesAPageOnShowsThatPageInTheView) {
     EXPECT_EQ(Screen().scrollablePage->currentPage(), 1);
     EXPECT_TRUE(inView(0) && inView(1));
     EXPECT_EQ(Lexicon::instance->CountUnseen(0), 0);
+}
+
+TEST_F(LexiconScreen, ABrokenCellOrAnEmptyRecordIsReportedAndALockedEntryKeepsWhatTheCellShowed) {
+    Screen().SelectCategory(0);
+    Step();
+    Object& stray = Build("object stray\n  Rect");
+    LexiconEntry& cell = Cell(0).Require<LexiconEntry>();
+    const LogCapture log;
+    Screen().GetData(stray, 0, true, {});
+    cell.SetData(nullptr);
+    EXPECT_THAT(log.errors, ElementsAre("Lexicon.GetData(): stray missing LexiconEntry component!"));
+    EXPECT_THAT(log.warnings, ElementsAre("LexiconEntry.SetData: empty!"));
+    EXPECT_TRUE(Shows(0, "Active") && Shows(0, "New")) << "an empty record changes nothing";
+
+    // A cell that turns to a locked entry hides its face but leaves picture and name as they were.
+    const LexiconEntryInfo locked("a5", "LEXICON_ANIMALS", Asset<Sprite>("animals/species/cat_icon"), false, false);
+    cell.SetData(&locked);
+    EXPECT_TRUE(Shows(0, "Hidden") && !Shows(0, "Active") && !Shows(0, "New"));
+    EXPECT_EQ(cell.title->GetText(), "Cat");
 }
 
 } // namespace

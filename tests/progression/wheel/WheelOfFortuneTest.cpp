@@ -418,6 +418,16 @@ TEST_F(WheelOfFortuneTest, VideosSpinAgainUpToTheLimitAndACancelledOneReturnsToT
     EXPECT_EQ(wheel->state, State::retry);
 }
 
+TEST_F(WheelOfFortuneTest, OnlineWithoutAVideoReadyTheWheelClosesAfterTheCollect) {
+    GoOnline();
+    videos.ready = false;
+    WinAndCollect();
+    EXPECT_EQ(wheel->state, State::close);
+    EXPECT_FALSE(Part("Retry").IsActiveSelf());
+    Run(2.1F);
+    EXPECT_FALSE(wheel->show);
+}
+
 TEST_F(WheelOfFortuneTest, AWinLeftUncollectedComesBackAFrameAfterTheNextOpening) {
     Flick(60);
     RunUntilStopped();

@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "progression/events/EventButtons.h"
 #include "progression/wheel/WheelOfFortune.h"
+#include "support/AnalyticsCapture.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 
@@ -15,6 +16,7 @@
 namespace vetora {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -116,6 +118,17 @@ TEST_F(WheelTimerTest, TheRecordCountsSpinsAndSurvivesARestartAndAnUnreadableOne
     Run(3.1F);
     EXPECT_TRUE(ButtonShown());
     EXPECT_EQ(timer->savedata->numStarted, 0);
+}
+
+TEST_F(WheelTimerTest, EverySpinCountsAsATurnAndOnlyOneWithoutAVideoAsAFreeOne) {
+    timer->SetSaveData("", 0);
+    const AnalyticsCapture analytics;
+    WheelOfFortune::OnStarted.Raise(false);
+    WheelOfFortune::OnStarted.Raise(true);
+    std::vector<std::string> reported;
+    for (const AnalyticsCapture::Sent& sent : analytics.sent)
+        reported.push_back(sent.name);
+    EXPECT_THAT(reported, ElementsAre("turnWheel", "turnWheelFree", "turnWheel"));
 }
 
 TEST_F(WheelTimerTest, AReminderComesOnlyWhileTheNextFreeSpinLiesAhead) {
