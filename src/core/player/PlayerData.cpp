@@ -140,12 +140,7 @@ void PlayerData::SetSaveData(const std::string& data, int /*version*/) {
 }
 
 std::string PlayerData::GetSaveData() {
-    try {
-        return ToXml(savedata);
-    } catch (const std::exception& e) {
-        Log::Error("PlayerData.GetSaveData(): exception: {}", e.what());
-        return {};
-    }
+    return WriteSaveData([this] { return ToXml(savedata); });
 }
 
 void PlayerData::InitSaveGame() {

@@ -6,8 +6,16 @@
 #include <exception>
 
 namespace vetora {
+namespace {
 
-void IGlobal::ReadSaveData(const std::string& data, const std::function<void(const std::string&)>& apply) {
+std::string NameIn(const IGlobal& global, std::string_view name) {
+    return name.empty() ? ClassName(typeid(global)) : std::string(name);
+}
+
+} // namespace
+
+void IGlobal::ReadSaveData(const std::string& data, const std::function<void(const std::string&)>& apply,
+                           std::string_view name) {
     if (data.empty()) {
         InitSaveGame();
         return;
@@ -15,17 +23,17 @@ void IGlobal::ReadSaveData(const std::string& data, const std::function<void(con
     try {
         apply(data);
     } catch (const std::exception& exception) {
-        Log::Warning("{}.SetSaveData(): exception: {}", ClassName(typeid(*this)), exception.what());
+        Log::Warning("{}.SetSaveData(): exception: {}", NameIn(*this, name), exception.what());
         recordUnreadable = true;
         InitSaveGame();
     }
 }
 
-std::string IGlobal::WriteSaveData(const std::function<std::string()>& write) {
+std::string IGlobal::WriteSaveData(const std::function<std::string()>& write, std::string_view name) {
     try {
         return write();
     } catch (const std::exception& exception) {
-        Log::Error("{}.GetSaveData(): exception: {}", ClassName(typeid(*this)), exception.what());
+        Log::Error("{}.GetSaveData(): exception: {}", NameIn(*this, name), exception.what());
         recordUnwritable = true;
         return {};
     }

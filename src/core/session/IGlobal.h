@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vetora {
 
@@ -27,11 +28,13 @@ public:
 
 protected:
     /// The whole of a `SetSaveData`: an empty text starts a new game, and so does one that `apply` fails on, after a
-    /// warning. Such a record is reported to `Game`, which keeps a copy of the document.
-    void ReadSaveData(const std::string& data, const std::function<void(const std::string&)>& apply);
+    /// warning. Such a record is reported to `Game`, which keeps a copy of the document. The messages name the class,
+    /// or `name` where the record goes by another.
+    void ReadSaveData(const std::string& data, const std::function<void(const std::string&)>& apply,
+                      std::string_view name = {});
     /// The whole of a `GetSaveData`: if `write` fails, it is logged and the text is empty, and `Game` stores this
     /// slot's previous record in its place.
-    std::string WriteSaveData(const std::function<std::string()>& write);
+    std::string WriteSaveData(const std::function<std::string()>& write, std::string_view name = {});
 
 private:
     friend class Game;

@@ -519,13 +519,8 @@ void DecoManager::SaveUnsavedDeco() {
 }
 
 std::string DecoManager::GetSaveData() {
-    try {
-        savedata.version = 1;
-        return ToXml(savedata);
-    } catch (const std::exception& exception) {
-        Log::Error("DecoManager.GetSaveData(): exception: {}", exception.what());
-        return {};
-    }
+    savedata.version = 1;
+    return WriteSaveData([this] { return ToXml(savedata); });
 }
 
 } // namespace vetora

@@ -142,7 +142,7 @@ void Facility::SetSaveData(const std::string& data, int /*version*/) {
 }
 
 std::string Facility::GetSaveData() {
-    try {
+    return WriteSaveData([this] {
         int highest = 0;
         for (const auto& house : houses)
             if (house)
@@ -156,10 +156,7 @@ std::string Facility::GetSaveData() {
             if (house && house->id >= 0)
                 saveData.houseSaveData[static_cast<std::size_t>(house->id)] = house->GetSavedata();
         return ToXml(saveData);
-    } catch (const std::exception& exception) {
-        Log::Error("Facility.GetSaveData(): exception: {}", exception.what());
-        return {};
-    }
+    });
 }
 
 // The questions.

@@ -24,6 +24,12 @@
 #include <cstdlib>
 
 namespace vetora {
+namespace {
+
+/// The name that the box's messages give its record.
+constexpr std::string_view recordName = "TimerBox";
+
+} // namespace
 
 using Tools::Helper;
 
@@ -47,16 +53,8 @@ void BoxTimer::InitSaveGame() {
 }
 
 void BoxTimer::SetSaveData(const std::string& data, int /*version*/) {
-    if (data.empty()) {
-        InitSaveGame();
-    } else {
-        try {
-            savedata = FromXml<BoxTimerSaveData>(data);
-        } catch (const std::exception& e) {
-            Log::Warning("TimerBox.SetSaveData(): exception: {}", e.what());
-            InitSaveGame();
-        }
-    }
+    ReadSaveData(
+        data, [this](const std::string& text) { savedata = FromXml<BoxTimerSaveData>(text); }, recordName);
     // A box that was opening when the game was saved starts over as its record says.
     opening = false;
     closed = !IsReady();
@@ -64,14 +62,7 @@ void BoxTimer::SetSaveData(const std::string& data, int /*version*/) {
 }
 
 std::string BoxTimer::GetSaveData() {
-    if (!savedata)
-        return {};
-    try {
-        return ToXml(*savedata);
-    } catch (const std::exception& e) {
-        Log::Error("TimerBox.GetSaveData(): exception: {}", e.what());
-        return {};
-    }
+    return WriteSaveData([this] { return savedata ? ToXml(*savedata) : std::string(); }, recordName);
 }
 
 bool BoxTimer::IsReady() {
