@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the real game as a player would, on a virtual display. usage: window.sh PATH_OF_VETORA
+# Installs the game into a fresh prefix and starts the installed copy as a player would, from a folder that holds
+# nothing of the build, on a virtual display. usage: window.sh BUILD_FOLDER
 set -euo pipefail
-game=$1
+build=$1
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export ALSOFT_DRIVERS=null
@@ -9,9 +10,19 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 fail() {
     echo "FAILED: $1" >&2
-    cat "$scratch/log" >&2
+    [[ -f $scratch/log ]] && cat "$scratch/log" >&2
     exit 1
 }
+
+cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" || fail "cmake --install"
+for file in bin/vetora share/applications/vetora.desktop share/icons/hicolor/256x256/apps/vetora.png; do
+    [[ -e $scratch/prefix/$file ]] || fail "nothing installed at $file"
+done
+grep -q '^Exec=vetora$' "$scratch/prefix/share/applications/vetora.desktop" || fail "the desktop entry starts no vetora"
+grep -q '^Icon=vetora$' "$scratch/prefix/share/applications/vetora.desktop" || fail "the desktop entry names no icon"
+game=$scratch/prefix/bin/vetora
+mkdir "$scratch/elsewhere"
+cd "$scratch/elsewhere"
 
 # refuses MESSAGE COMMAND...
 refuses() {

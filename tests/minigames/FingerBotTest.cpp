@@ -104,17 +104,12 @@ protected:
         const Therapy& therapy = *Diseases::GetTherapy(row.disease, row.phase);
         Room& room = RoomFor(therapy);
         const std::string look = row.species->variations.front().prefabMale.Name();
-        Object& made = resources.Load<Template>(look)->Instantiate();
-        patient = &made.Require<AnimalData>();
-        AnimalSaveData record;
-        record.id = ++patients;
-        record.disease = row.disease;
-        record.diseasePhase = row.phase;
-        record.certificate = patient->certificate = row.species->certificate;
-        record.family = row.species->family;
-        patient->SetSaveData(record, {});
-        room.SetAnimal(patient, false);
-        Room::selected = &room;
+        patient = &admission::Admit(resources, look,
+                                    {.disease = row.disease,
+                                     .family = row.species->family,
+                                     .certificate = row.species->certificate,
+                                     .phase = row.phase},
+                                    ++patients, room);
         Step();
         if (!MinigameManager::StartMinigame(row.therapy))
             return false;
@@ -127,12 +122,7 @@ protected:
         if (MinigameManager::activeGame)
             MinigameManager::OnBack();
         Run(1.5F);
-        for (DecoContainer* container : Facility::GetAllDecoContainer())
-            if (container->animal == patient) {
-                container->RemoveAnimal();
-                container->animal = nullptr;
-            }
-        patient->GetObject().Destroy();
+        admission::SendAway(*patient);
         patient = nullptr;
         Step();
     }

@@ -102,12 +102,7 @@ protected:
 
     /// Sends the patient away, out of whichever room holds it now.
     void Dismiss() {
-        for (DecoContainer* container : Facility::GetAllDecoContainer())
-            if (container->animal == patient) {
-                container->RemoveAnimal();
-                container->animal = nullptr;
-            }
-        patient->GetObject().Destroy();
+        admission::SendAway(*patient);
         Step();
     }
 

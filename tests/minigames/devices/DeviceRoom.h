@@ -2,11 +2,10 @@
 
 #include "app/Components.h"
 #include "core/patients/AnimalData.h"
-#include "core/patients/AnimalSaveData.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Template.h"
+#include "minigames/Admission.h"
 #include "minigames/MinigameManager.h"
 #include "minigames/MinigameUI.h"
 #include "platform/camera/CamControl.h"
@@ -16,8 +15,6 @@
 #include "ui/rewards/UIRewards.h"
 #include "world/facility/Facility.h"
 #include "world/rooms/Room.h"
-
-#include <stdexcept>
 
 namespace vetora {
 
@@ -66,28 +63,16 @@ protected:
         SceneTest::TearDown();
     }
 
-    static Room& RoomOf(std::string_view roomId) {
-        for (DecoContainer* container : Facility::GetAllDecoContainer())
-            if (auto* found = dynamic_cast<Room*>(container); found && found->roomID() == roomId)
-                return *found;
-        throw std::logic_error("no room " + std::string(roomId));
-    }
+    static Room& RoomOf(std::string_view roomId) { return admission::RoomOf(roomId); }
 
     /// A patient of that look with that disease and phase in the furnished room of that id, which is then selected.
     AnimalData& Admit(std::string_view look, AnimalCertificate certificate, AnimalClass family, DiseaseID disease,
                       std::string_view roomId) {
         Room& room = RoomOf(roomId);
         room.SetDecoVariation(0, 1, false);
-        Object& made = resources.Load<Template>("animals/patients/" + std::string(look))->Instantiate();
-        AnimalData& patient = made.Require<AnimalData>();
-        AnimalSaveData record;
-        record.id = ++patients;
-        record.disease = disease;
-        record.certificate = patient.certificate = certificate;
-        record.family = family;
-        patient.SetSaveData(record, {});
-        room.SetAnimal(&patient, false);
-        Room::selected = &room;
+        AnimalData& patient =
+            admission::Admit(resources, "animals/patients/" + std::string(look),
+                             {.disease = disease, .family = family, .certificate = certificate}, ++patients, room);
         Step();
         return patient;
     }

@@ -2,12 +2,11 @@
 
 #include "app/Components.h"
 #include "core/patients/AnimalData.h"
-#include "core/patients/AnimalSaveData.h"
 #include "engine/audio/Sound.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Template.h"
+#include "minigames/Admission.h"
 #include "minigames/MinigameManager.h"
 #include "minigames/MinigameUI.h"
 #include "platform/camera/CamControl.h"
@@ -72,22 +71,9 @@ protected:
     /// A patient of that look with that disease, in the room of that id, which is then the selected one.
     AnimalData& Admit(std::string_view look, AnimalClass family, DiseaseID disease,
                       std::string_view roomId = "examination") {
-        Object& made = resources.Load<Template>("animals/patients/" + std::string(look))->Instantiate();
-        AnimalData& patient = made.Require<AnimalData>();
-        AnimalSaveData record;
-        record.id = ++patients;
-        record.disease = disease;
-        record.certificate = patient.certificate;
-        record.family = family;
-        patient.SetSaveData(record, {});
-        Room* room = nullptr;
-        for (DecoContainer* container : Facility::GetAllDecoContainer())
-            if (auto* found = dynamic_cast<Room*>(container); found && found->roomID() == roomId)
-                room = found;
-        if (!room)
-            throw std::logic_error("no room " + std::string(roomId));
-        room->SetAnimal(&patient, false);
-        Room::selected = room;
+        AnimalData& patient =
+            admission::Admit(resources, "animals/patients/" + std::string(look), {.disease = disease, .family = family},
+                             ++patients, admission::RoomOf(roomId));
         Step();
         return patient;
     }
