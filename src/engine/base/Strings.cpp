@@ -66,10 +66,6 @@ std::string ToUpper(std::string_view text) {
     return result;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, {}, LowerCase, LowerCase);
-}
-
 std::optional<int> ParseInt(std::string_view text) {
     return ParseNumber<int>(text);
 }

@@ -12,10 +12,9 @@ namespace vetora {
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
-/// These three know only the ASCII letters.
+/// These two know only the ASCII letters.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 /// The whole text, but for surrounding white space, must be one number that fits the type.
 std::optional<int> ParseInt(std::string_view text);

@@ -24,16 +24,6 @@ void DrawList::AddFan(std::span<const Vertex> outline) {
         indices.insert(indices.end(), {first, first + corner - 1, first + corner});
 }
 
-void DrawList::AddTriangles(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles) {
-    if (triangles.empty())
-        return;
-    if (triangles.size() % 3 != 0 || std::ranges::max(triangles) >= corners.size())
-        throw std::out_of_range("a triangle lacks a corner");
-    const std::uint32_t first = Append(corners, triangles.size());
-    for (const std::uint32_t index : triangles)
-        indices.push_back(first + index);
-}
-
 void DrawList::Clear() {
     vertices.clear();
     indices.clear();

@@ -57,8 +57,6 @@ public:
     void AddQuad(const std::array<Vertex, 4>& corners);
     /// Fills an outline whose every point can be seen from the first.
     void AddFan(std::span<const Vertex> outline);
-    /// Three indices into `corners` make a triangle.
-    void AddTriangles(std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
 
     /// Forgets the triangles and the settings, and keeps the memory.
     void Clear();

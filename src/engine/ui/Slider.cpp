@@ -9,12 +9,6 @@ void Slider::SetValue(float newValue) {
     Show();
 }
 
-void Slider::SetRange(float low, float high) {
-    min = low;
-    max = high;
-    SetValue(value);
-}
-
 void Slider::OnLateFrame() {
     if (value != shownValue)
         SetValue(value);

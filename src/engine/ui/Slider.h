@@ -18,7 +18,6 @@ public:
     float Value() const { return value; }
     /// Held to the range; NaN counts as its low end.
     void SetValue(float newValue);
-    void SetRange(float low, float high);
     /// The value from 0 to 1.
     float Fraction() const { return InverseLerp(min, max, value); }
 
