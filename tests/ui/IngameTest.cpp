@@ -62,6 +62,7 @@ protected:
                 found->second += icon->rewardValue;
         }
         std::vector<std::string> flying;
+        flying.reserve(sums.size());
         for (const auto& [type, sum] : sums)
             flying.push_back(NameOf(type) + " " + std::to_string(sum));
         return flying;
