@@ -6,6 +6,7 @@
 #include "support/AnalyticsCapture.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
+#include "ui/components/ButtonTweenAnimator.h"
 #include "ui/ingame/IngameUI.h"
 #include "ui/ingame/LevelUp.h"
 #include "ui/ingame/UITarget.h"
@@ -33,7 +34,8 @@ protected:
         Build("object rewardTable\n  instance core/rewards");
         Build("object player\n  PlayerData");
         Build("object ui\n  instance ui/rewards/rewards");
-        Build("object hud\n  instance ui/ingame/hud");
+        // The offers need the store's catalogue, which has tests of its own.
+        Build("object hud\n  instance ui/ingame/hud").Find("Hud/Offers")->SetActive(false);
         Build("object banner\n  instance ui/ingame/levelUp");
         UIRewards::instance->Init();
         IngameUI::instance->Init();
@@ -60,6 +62,7 @@ protected:
                 found->second += icon->rewardValue;
         }
         std::vector<std::string> flying;
+        flying.reserve(sums.size());
         for (const auto& [type, sum] : sums)
             flying.push_back(NameOf(type) + " " + std::to_string(sum));
         return flying;
@@ -154,6 +157,32 @@ TEST_F(Ingame, TheHudRefusesAnEmptyButtonAndTheWorldTargetsActOnlyInTheClinic) {
     UIManager::currentGamestate = UIStateID::start;
     EXPECT_FALSE(target.OnClick(nullptr));
     UIManager::currentGamestate = UIStateID::undef;
+}
+
+TEST_F(Ingame, TheStoresMarkBeatsAsItRestsAndItsPictureDipsWhilePressed) {
+    Object& store = *world.Find("Hud/Buttons/Store");
+    Object& badge = *store.Find("Badge");
+    const Object& icon = *store.Find("Icon");
+    Run(1);
+    EXPECT_EQ(badge.LocalScale().x, 1) << "nothing new, no mark, and no beat meanwhile";
+    badge.SetActive(true);
+    Run(.6F);
+    EXPECT_NEAR(badge.LocalScale().x, 1.3F, .05F) << "half a beat in";
+    Run(.6F);
+    EXPECT_NEAR(badge.LocalScale().x, 1, .05F);
+    Run(1.2F * 18 + .6F);
+    EXPECT_GT(badge.LocalScale().x, 1.1F) << "the twentieth beat";
+    Run(1.2F);
+    EXPECT_NEAR(badge.LocalScale().x, 1, .01F) << "and then it rests";
+
+    auto& animator = store.Require<ButtonTweenAnimator>();
+    animator.OnSelected();
+    Run(.2F);
+    EXPECT_NEAR(icon.LocalScale().x, .85F, .01F);
+    animator.OnDeselected();
+    Run(.2F);
+    EXPECT_NEAR(icon.LocalScale().x, 1, .01F);
+    EXPECT_GT(badge.LocalScale().x, 1) << "a return to rest beats again";
 }
 
 } // namespace

@@ -288,6 +288,28 @@ TEST_F(AnimalCertificateTest, TooLittleMoneyLeadsToTheStoreAndClosesTheWindow) {
     EXPECT_EQ(IngameStore::diamonds, 3);
 }
 
+TEST_F(AnimalCertificateTest, ASpecialGuestOfASpeciesNotOwnedShowsItAndLeadsToItsCertificate) {
+    factory->ShowUnpurchasedAnimal(AnimalCertificate::bear, 1);
+    Run(1);
+    ASSERT_TRUE(Shown("SpecialGuestWindow"));
+    EXPECT_EQ(TextOf("SpecialGuestWindow/Ribbon/Title"), "A special guest!");
+    EXPECT_EQ(TextOf("SpecialGuestWindow/Description"), "A special guest: look after the Bear in your clinic!");
+    EXPECT_TRUE(Shown("SpecialGuestWindow/Stage/Preview"));
+    ASSERT_TRUE(OnStage());
+    EXPECT_EQ(OnStage()->Name(), "cub_panda");
+
+    finger.Tap(Part("SpecialGuestWindow/Show"));
+    Run(1);
+    EXPECT_FALSE(Shown("SpecialGuestWindow"));
+    ASSERT_TRUE(Shown("CertificateWindow"));
+    EXPECT_EQ(TextOf("CertificateWindow/Page/Ribbon/Title"), "Bear certificate");
+
+    finger.Tap(Part("CertificateWindow/Close"));
+    Run(1);
+    EXPECT_FALSE(PopupManager::instance->IsPopupOpen());
+    EXPECT_FALSE(OnStage()) << "the preview ends with the windows";
+}
+
 TEST_F(AnimalCertificateTest, AMissingPreviewMachineIsAnErrorAndAnUnknownIdShowsNothingToBuy) {
     {
         LogCapture log;
