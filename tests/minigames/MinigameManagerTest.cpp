@@ -12,7 +12,6 @@ namespace vetora {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class MinigameManagerTest : public MinigameScene {
 protected:

@@ -114,7 +114,7 @@ protected:
     }
 
     /// The clinic's record with a cat of the box stored in a room.
-    static FacilitySaveData WithCat(FacilitySaveData record, std::size_t slot, AnimalSaveData cat) {
+    static FacilitySaveData WithCat(FacilitySaveData record, std::size_t slot, const AnimalSaveData& cat) {
         record.houseSaveData.at(0)->decos.at(slot).animal = cat;
         return record;
     }
