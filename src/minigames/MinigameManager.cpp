@@ -317,7 +317,7 @@ std::string MinigameManager::GetSaveData() {
 }
 
 void MinigameManager::InitSaveGame() {
-    savedata = MinigameSaveData();
+    savedata = MinigameSaveData{.showExaminationPoints = true};
 }
 
 } // namespace vetora

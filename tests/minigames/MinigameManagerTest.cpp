@@ -12,7 +12,6 @@ namespace vetora {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class MinigameManagerTest : public MinigameScene {
 protected:
@@ -301,6 +300,11 @@ TEST_F(MinigameManagerTest, TheRecordKeepsTheExaminationFlagAndStartsAfreshWithI
     EXPECT_TRUE(MinigameManager::showExaminationPoints());
     ASSERT_EQ(log.warnings.size(), 1U);
     EXPECT_EQ(log.warnings[0].rfind("MinigameManager.SetSaveData(): exception: ", 0), 0U);
+
+    // Only a new game switches the icons on: a record without the flag hides them, as the manager does until a
+    // game is loaded.
+    manager().SetSaveData("<MinigameSaveData/>", 2);
+    EXPECT_FALSE(MinigameManager::showExaminationPoints());
 }
 
 } // namespace

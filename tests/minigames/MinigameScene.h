@@ -121,6 +121,7 @@ protected:
         clinic->Find("Main/CatBox/Cam")->SetPosition({24, 3, 6});
         Inventory::instance->frameStd = &Build("object Bar\n  InventoryFrameStd\n").Require<InventoryFrameStd>();
         MinigameManager::instance->Init();
+        MinigameManager::instance->SetSaveData("", 2);
         for (const Ref<UIGroup>& group : UIManager::groups)
             group->Init();
         Step();

@@ -1,4 +1,5 @@
 #include "core/balancing/Balancing.h"
+#include "core/patients/AnimalFactory.h"
 #include "engine/base/XmlRecord.h"
 #include "support/LogCapture.h"
 #include "world/ClinicScene.h"
@@ -100,6 +101,61 @@ TEST_F(FacilityTest, RefreshesOneRoomsSignsPerFrameOnlyWhileNoRoomIsSelected) {
     Step(6);
     // Outside a box nothing is filled, and only the icons that the room has can show.
     EXPECT_EQ(xray.GetIndicatorState(), IndicatorType::thirst);
+}
+
+/// The small clinic beside the game's own species, so that stored patients come back.
+class FacilityPatients : public ClinicScene {
+protected:
+    FacilityPatients() : ClinicScene(true) {
+        Build("object game\n  instance loca/services\n  instance core/services\n  instance diseases/diseases\n"
+              "  instance patients/patients");
+        AnimalFactory::instance->Init();
+        AnimalFactory::instance->SetSaveData("", 2);
+    }
+
+    /// The clinic's record with a cat of the box stored in a room.
+    static FacilitySaveData WithCat(FacilitySaveData record, std::size_t slot, const AnimalSaveData& cat) {
+        record.houseSaveData.at(0)->decos.at(slot).animal = cat;
+        return record;
+    }
+};
+
+// No patient is restored in a treatment room, one in the reception stays there, and a record of an older clinic
+// names its patients by their former kind.
+TEST_F(FacilityPatients, ComeBackInTheirBoxOrTheReceptionAndOldOnesByTheirFormerKind) {
+    const auto empty = FromXml<FacilitySaveData>(facility().GetSaveData());
+    const AnimalSaveData cat{.id = 8,
+                             .type = AnimalType::cat,
+                             .certificate = AnimalCertificate::cat,
+                             .family = AnimalClass::small_cat,
+                             .disease = DiseaseID::D_skinrash,
+                             .box = 3};
+    facility().SetSaveData(ToXml(WithCat(empty, 1, cat)), 2);
+    ASSERT_TRUE(room("CatBox").animal);
+    EXPECT_EQ(room("CatBox").animal->id(), 8);
+    EXPECT_FALSE(room("Xray").animal) << "saved during an x-ray";
+
+    AnimalSaveData waiting = cat;
+    waiting.box = -1;
+    facility().SetSaveData(ToXml(WithCat(empty, 0, waiting)), 2);
+    ASSERT_TRUE(room("Reception").animal);
+    EXPECT_FALSE(room("CatBox").animal);
+
+    // Before species had certificates the record knew only the kind; its look then starts over.
+    AnimalSaveData old = waiting;
+    old.certificate = AnimalCertificate::ocelot;
+    old.variation = 3;
+    auto older = WithCat(empty, 0, old);
+    older.houseSaveData[0]->version = 0;
+    facility().SetSaveData(ToXml(older), 2);
+    ASSERT_TRUE(room("Reception").animal);
+    EXPECT_EQ(room("Reception").animal->certificate, AnimalCertificate::cat);
+    EXPECT_EQ(room("Reception").animal->saveData().variation, 0);
+    // The same record of the present version keeps what it says.
+    old.variation = 0;
+    facility().SetSaveData(ToXml(WithCat(empty, 0, old)), 2);
+    ASSERT_TRUE(room("Reception").animal);
+    EXPECT_EQ(room("Reception").animal->certificate, AnimalCertificate::ocelot);
 }
 
 } // namespace

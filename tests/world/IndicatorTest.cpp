@@ -1,3 +1,5 @@
+#include "app/Components.h"
+#include "engine/render/Model.h"
 #include "world/ClinicScene.h"
 
 namespace vetora {
@@ -52,6 +54,43 @@ TEST_F(IndicatorTest, ABoxShowsWhatItsPatientLacksAndAnEmptyRoomNothing) {
     box.SetAnimal(nullptr, false);
     box.UpdateIndicators();
     EXPECT_EQ(box.GetIndicatorState(), IndicatorType::none);
+}
+
+/// The signs that the game's rooms and boxes carry.
+class GameSigns : public SceneTest {
+protected:
+    GameSigns() : SceneTest(true) { RegisterAllComponents(registry); }
+};
+
+// Seen from outside, every kind of step that a patient can wait for has a sign of its own that can be seen, and every
+// state a picture; a sign that shows nothing would leave the player guessing.
+TEST_F(GameSigns, EveryKindOfStepAndEveryStateHasAPictureOfItsOwn) {
+    for (const char* name : {"clinic/roomSigns", "clinic/boxSigns"}) {
+        SCOPED_TRACE(name);
+        auto& signs =
+            Build("object Signs\n  instance " + std::string(name) + " Sign").Find("Sign")->Require<Indicator>();
+        Step();
+        for (std::size_t type = 0; type < IndexOf(TherapyType::COUNT); ++type) {
+            const auto kind = static_cast<TherapyType>(type);
+            signs.SetTherapy(kind);
+            EXPECT_EQ(signs.activeTherapy, kind) << NameOf(kind);
+            const Object* marker = signs.therapyIndicators.at(type);
+            ASSERT_TRUE(marker) << NameOf(kind);
+            EXPECT_TRUE(marker->IsActiveSelf());
+            EXPECT_TRUE(marker->GetBelow<Model>(Search::all)) << NameOf(kind);
+        }
+        signs.Clear();
+        for (const IndicatorType state : {IndicatorType::therapy, IndicatorType::hunger, IndicatorType::thirst,
+                                          IndicatorType::dirty, IndicatorType::privateHelper}) {
+            const Object* icon = signs.icons.at(IndexOf(state));
+            if (state != IndicatorType::therapy && std::string(name) == "clinic/roomSigns") {
+                EXPECT_FALSE(icon) << "a treatment room has no food, water or litter";
+                continue;
+            }
+            ASSERT_TRUE(icon) << NameOf(state);
+            EXPECT_TRUE(icon->GetBelow<Model>(Search::all)) << NameOf(state);
+        }
+    }
 }
 
 } // namespace

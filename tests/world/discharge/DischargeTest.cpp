@@ -4,6 +4,7 @@
 #include "core/time/Timer.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "minigames/MinigameManager.h"
 #include "ui/screens/UIManager.h"
 #include "world/ClinicScene.h"
 
@@ -58,6 +59,7 @@ protected:
                   - ingame id=ingame visibleGroups=Hud isGamestate=true
                   - room id=room visibleGroups=Hud isGamestate=true
                   - discharge id=discharge visibleGroups=Hud,Farewell
+                  - roomDeco id=roomDeco visibleGroups=Hud
               object Hud
                 UIGroup
                 Animator group
@@ -176,6 +178,46 @@ TEST_F(DischargeTest, WithoutAPatientNothingStartsAndTheScreenWaits) {
     EXPECT_FALSE(Effect("fxReferred"));
     EXPECT_FALSE(Facility::teleportStart);
     EXPECT_EQ(UIManager::currentState, UIStateID::discharge);
+}
+
+// The back key in the room while the patient says goodbye: it goes home behind the overlay, not back to a box.
+TEST_F(DischargeTest, TheBackKeyDuringTheFarewellSendsThePatientHome) {
+    AnimalData& cat = CatInReception(true);
+    const Ref<AnimalData> held = &cat;
+    SetState(UIStateID::discharge);
+    room("Reception").OnBack();
+    facility().OnTeleport(false);
+    EXPECT_FALSE(room("Reception").animal);
+    EXPECT_FALSE(room<AnimalBox>("CatBox").animal);
+    EXPECT_EQ(UIManager::currentState, UIStateID::ingame);
+    facility().OnTeleport(true);
+    Run(1);
+    EXPECT_FALSE(held) << "gone home";
+    EXPECT_FALSE(Effect("fxHealed")) << "the farewell screen was left before its effect";
+}
+
+// Entering a room shows what there is to do in it: an unbought or empty room its decoration, a room with a patient
+// the room view, and a minigame that waits for the room sets the view up itself.
+TEST_F(DischargeTest, EnteringARoomShowsItsDecorationTheRoomOrLeavesTheViewToAPendingMinigame) {
+    AnimalData& dog = Build("object Dog\n  AnimalData family=large_dog").Require<AnimalData>();
+    AnimalData& cat = Build("object Cat\n  AnimalData family=small_cat").Require<AnimalData>();
+    room("DogBox").SetAnimal(&dog, false);
+    room("Reception").SetAnimal(&cat, false);
+    auto& manager = Build("object Manager\n  MinigameManager").Require<MinigameManager>();
+    const auto entered = [&](std::string_view name, TherapyID pending) {
+        SetState(UIStateID::ingame);
+        Room::selected = nullptr;
+        manager.nextTherapy = pending;
+        Facility::TeleportTo(&room(name), nullptr);
+        facility().OnTeleport(false);
+        EXPECT_EQ(Room::selected.Get(), &room(name));
+        return UIManager::nextState;
+    };
+    EXPECT_EQ(entered("DogBox", TherapyID::undef), UIStateID::roomDeco) << "not bought, though a patient lies there";
+    EXPECT_EQ(entered("Xray", TherapyID::undef), UIStateID::roomDeco) << "bought and empty";
+    EXPECT_EQ(entered("Reception", TherapyID::undef), UIStateID::room);
+    EXPECT_EQ(entered("Reception", TherapyID::xray), UIStateID::ingame) << "the minigame's own";
+    manager.nextTherapy = TherapyID::undef;
 }
 
 } // namespace
