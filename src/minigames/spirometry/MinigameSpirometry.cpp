@@ -32,7 +32,7 @@ void MinigameSpirometry::Init(TherapyID newTherapy, bool teleported) {
     const Asset<Clip>* ballClip = &clipGood;
     targetValue = targetValueGood;
     if (hasPneumonia && !datasets.empty()) {
-        const SpirometryDataset& reading = datasets[Random::Range(0, static_cast<int>(datasets.size()) - 1)];
+        const SpirometryDataset& reading = datasets[Random::Range(0, static_cast<int>(datasets.size()))];
         targetValue = reading.value;
         ballClip = &reading.clip;
     }

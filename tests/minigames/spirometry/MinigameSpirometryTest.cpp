@@ -93,6 +93,28 @@ TEST_F(Spirometry, EveryBreathLiftsTheBall) {
     finger.Lift();
 }
 
+// Each reading of the sick lung can come up, the last one of the list as well as the first.
+TEST_F(Spirometry, EveryReadingCanComeUp) {
+    /// Draws the lowest or the highest whole number that a range allows.
+    class EdgeDice final : public Random {
+    public:
+        explicit EdgeDice(bool highest) : Random(0), highest(highest) {}
+
+    private:
+        int DrawInt(int low, int high) override { return highest && high > low ? high - 1 : low; }
+        bool highest;
+    };
+    for (const bool highest : {false, true}) {
+        const EdgeDice dice(highest);
+        MinigameSpirometry& game = Start(cat, true);
+        ASSERT_GE(game.datasets.size(), 2U);
+        const SpirometryDataset& expected = highest ? game.datasets.back() : game.datasets.front();
+        EXPECT_EQ(game.targetValue, expected.value);
+        EXPECT_EQ(game.ballAniName, expected.clip.Name());
+        Dismiss();
+    }
+}
+
 // Closing reports failure while the level is unread and success once it was read.
 TEST_F(Spirometry, ClosingInEachPhase) {
     for (const bool read : {false, true}) {
