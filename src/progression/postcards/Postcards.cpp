@@ -111,6 +111,7 @@ void Postcards::Check() {
     if (!instance)
         return;
     PostcardsSaveData& data = instance->savedata;
+    const bool waiting = !data.uncollected.empty();
     for (auto index = static_cast<std::ptrdiff_t>(data.postcards.size()) - 1; index >= 0; --index) {
         const int id = data.postcards[static_cast<std::size_t>(index)];
         if (PhotoStudio::PhotoExists(id, PhotoType::postcard))
@@ -118,6 +119,9 @@ void Postcards::Check() {
         data.postcards.erase(data.postcards.begin() + index);
         EraseFirst(data.uncollected, id);
     }
+    // The button promises rewards; once the last of them went with its picture it has nothing left to offer.
+    if (waiting && data.uncollected.empty())
+        IngameUI::HideEventButton(EventButtonType::newPostcard);
 }
 
 int Postcards::GetPostcardID(int index) {

@@ -204,6 +204,15 @@ TEST_F(PostcardsTest, APostcardWhosePictureWasDeletedLeavesAtTheNextOpeningWithI
     EXPECT_THAT(Cards(), ElementsAre("5+25"));
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("could not create texture")));
     EXPECT_EQ(collection().savedata.postcardsTotal, 3) << "the chance does not rise again";
+
+    // When the pictures of every waiting reward are gone, the button has nothing left to offer.
+    album->Show(false, UIStateID::ingame, UIStateID::postcards, true);
+    ASSERT_GT(ButtonCount(), 0);
+    files.Delete(PhotoStudio::GetPath(5, PhotoType::postcard));
+    files.Delete(PhotoStudio::GetPath(3, PhotoType::postcard));
+    Open();
+    EXPECT_TRUE(collection().savedata.uncollected.empty());
+    EXPECT_EQ(ButtonCount(), 0);
 }
 
 TEST_F(PostcardsTest, TheListsSurviveARestartWithoutShowingTheButton) {
