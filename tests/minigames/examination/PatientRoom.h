@@ -19,7 +19,7 @@
 #include "world/rooms/Room.h"
 
 #include <algorithm>
-#include <ranges>
+#include <cstddef>
 
 namespace vetora {
 
@@ -81,8 +81,9 @@ protected:
     /// Whether a voice of that effect has been started since the last call.
     bool Heard(std::string_view sound) {
         const auto wanted = resources.Load<Sound>(std::string(sound));
-        const bool heard = std::ranges::any_of(speaker.voices | std::views::drop(heardUpTo),
-                                               [&](const AudioCapture::Voice& voice) { return voice.sound == wanted; });
+        const auto since = speaker.voices.begin() + static_cast<std::ptrdiff_t>(heardUpTo);
+        const bool heard = std::any_of(since, speaker.voices.end(),
+                                       [&](const AudioCapture::Voice& voice) { return voice.sound == wanted; });
         heardUpTo = speaker.voices.size();
         return heard;
     }
