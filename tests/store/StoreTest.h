@@ -75,6 +75,7 @@ protected:
         IngameStore::OnPurchase.Clear();
         IngameStore::OnPurchaseLate.Clear();
         IngameStore::OnCurrenciesUpdated.Clear();
+        IngameStore::OnCoinsAdded.Clear();
         IngameStore::OnBundlePurchase.Clear();
         IngameStore::OnBusyStateChange.Clear();
         IngameStore::OnNewItemsChanged.Clear();

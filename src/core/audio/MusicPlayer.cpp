@@ -81,6 +81,9 @@ void MusicPlayer::PlayTrack(MusicType type, bool fadeIn, bool exclusive) {
         Log::Error("SoundPlayer.Play: sound not found - {}", NameOf(type));
         return;
     }
+    // Without a source to copy the track stays silent; the missing template was reported when the player was made.
+    if (!sourceTemplate)
+        return;
     track->Play(*sourceTemplate, fadeIn, track->music ? Options::playMusic : Options::playSounds);
     fadingSounds.push_back(track);
 }

@@ -22,7 +22,12 @@ public:
     void SetFont(Asset<Font> newFont) { font = std::move(newFont); }
     float FontSize() const { return size; }
     void SetFontSize(float newSize) { size = newSize; }
+    Align GetAlign() const { return align; }
     void SetAlign(Align newAlign) { align = newAlign; }
+    bool Wraps() const { return wrap; }
+    void SetWrap(bool wraps) { wrap = wraps; }
+    float LineSpacing() const { return lineSpacing; }
+    void SetLineSpacing(float spacing) { lineSpacing = spacing; }
     void SetOutlineColor(Color newColor) { outlineColor = newColor; }
 
     /// Its lines as they lie in a rectangle of that size. Good until the next call.

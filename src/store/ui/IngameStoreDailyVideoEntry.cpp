@@ -8,11 +8,9 @@
 #include "engine/scene/Time.h"
 #include "platform/analytics/EventTracker.h"
 #include "platform/toolkit/Helper.h"
-#include "progression/seasons/TimedIds.h"
+#include "progression/seasons/SeasonManager.h"
 #include "store/ads/AdManager.h"
 #include "store/ads/DailyVideoTimer.h"
-
-#include <cmath>
 
 namespace vetora::StoreUI {
 
@@ -81,8 +79,7 @@ void IngameStoreDailyVideoEntry::RefreshTimer() {
     if (timerDelay > 0)
         return;
     if (DailyVideoTimer::instance)
-        Tools::Helper::TrySetText(txtTimer, TimedIds::Format(static_cast<int>(
-                                                std::ceil(DailyVideoTimer::instance->timeLeft().TotalSeconds()))));
+        Tools::Helper::TrySetText(txtTimer, SeasonManager::TimeSpanToString(DailyVideoTimer::instance->timeLeft()));
     timerDelay = 1;
 }
 

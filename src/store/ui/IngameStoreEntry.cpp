@@ -110,6 +110,8 @@ void IngameStoreEntry::FillContents(const Store::IapItem& item, const CurrencyOb
         if (Text* text = copy.GetBelow<Text>(Search::all)) {
             text->SetText(LocaManager::GetString(own->locaDescId));
             text->SetAlign(Text::Align::center);
+            text->SetWrap(true);
+            text->SetLineSpacing(0.7F);
         }
         for (Image* picture : copy.GetAllBelow<Image>(Search::all))
             if (&picture->GetObject() != &copy) {

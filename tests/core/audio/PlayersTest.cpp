@@ -163,5 +163,19 @@ TEST_F(Players, AFaultySetUpIsLogged) {
                             "SoundPlayer.Play: sound not found - room", "MusicPlayer: already instantiated!"));
 }
 
+TEST_F(Players, APlayerWithoutASourceTemplateStaysSilent) {
+    const LogCapture log;
+    Build(R"(
+        object music
+          MusicPlayer
+            sounds
+              - ingame audio/music/ingame
+    )");
+    MusicPlayer::Play(MusicType::ingame, true, true);
+    Step();
+    EXPECT_FALSE(Track(MusicType::ingame).source);
+    EXPECT_THAT(output.voices, IsEmpty());
+}
+
 } // namespace
 } // namespace vetora

@@ -95,6 +95,12 @@ TEST_F(DailyVideoEntryTest, ShowsOnlyTheRewardsItPaysAndTheVideoWhileTodaysIsToB
     EXPECT_TRUE(Shown("Video/Available"));
     EXPECT_FALSE(Shown("Done"));
     EXPECT_EQ(Part("Done/Timer").Require<Text>().GetText(), "03:00:00") << "the time to midnight";
+
+    // Like the season's countdowns, a part of a second left over is not counted.
+    clock.Set(DateTime(2026, 5, 4, 22, 30));
+    clock.Advance(TimeSpan::FromSeconds(0.5));
+    Run(1.1F);
+    EXPECT_EQ(Part("Done/Timer").Require<Text>().GetText(), "01:29:59");
 }
 
 TEST_F(DailyVideoEntryTest, AFailedVideoPaysNothingAndAWatchedOneFliesItsDiamondsAndIsUsedUntilMidnight) {

@@ -264,6 +264,10 @@ TEST_F(StoreScreen, EntriesListWhatTheyBringAndWearTheirBadgesAndGlitter) {
     };
     EXPECT_THAT(lines(Entry("offer_easter")), ElementsAre("8 × Carrot", "8 × Fresh greens"));
     EXPECT_THAT(lines(Entry("bundle_care")), ElementsAre("Five of every food"));
+    const Text& description = *Entry("bundle_care").contentObjects.at(0)->GetBelow<Text>(Search::all);
+    EXPECT_EQ(description.GetAlign(), Text::Align::center);
+    EXPECT_TRUE(description.Wraps());
+    EXPECT_FLOAT_EQ(description.LineSpacing(), 0.7F) << "a description sits closer than the lines of a list";
     EXPECT_EQ(Entry("offer_easter").GetObject().Find("Contents/Amounts/Coins/Amount")->Require<Text>().GetText(),
               "2000");
     EXPECT_FALSE(Entry("offer_easter").GetObject().Find("Contents/Amounts/Diamonds")->IsActiveSelf());
