@@ -217,6 +217,7 @@ TEST_F(Widgets, BarsPricesTabsAndToggles) {
     tabs.Add(4, "POPUP_YES", 2, true);
     tabs.Add(7, "POPUP_NO", 0, false);
     ASSERT_EQ(tabs.tabs.size(), 2U);
+    EXPECT_EQ(tabs.tabs[1]->GetObject().Name(), "7");
     EXPECT_TRUE(tabs.tabs[0]->notifierObj->IsActiveSelf());
     EXPECT_FALSE(tabs.tabs[1]->notifierObj->IsActiveSelf());
     EXPECT_TRUE(tabs.tabs[0]->objSelected->IsActiveSelf() && tabs.tabs[1]->objActive->IsActiveSelf());

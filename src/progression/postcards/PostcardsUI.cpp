@@ -41,8 +41,11 @@ void PostcardsUI::OnDisabled() {
 
 void PostcardsUI::Show(bool show, UIStateID newState, UIStateID lastState, bool instant) {
     Postcards::Check();
+    const int count = Postcards::GetCurrentPostcardsCount();
     if (scrollablePage)
-        scrollablePage->SetNumEntries(Postcards::GetCurrentPostcardsCount());
+        scrollablePage->SetNumEntries(count);
+    if (objEmpty)
+        objEmpty->SetActive(count == 0);
     Switchable::Show(show, newState, lastState, instant);
 }
 

@@ -15,10 +15,12 @@ public:
     static inline Ref<PostcardsUI> instance;
 
     Ref<ScrollablePage> scrollablePage;
+    /// Shown in the place of the cards while the album has none.
+    Ref<Object> objEmpty;
     /// The pager makes and fills the cells; a scene may still list some here, and nothing reads them.
     std::vector<Ref<Postcard>> postcards;
 
-    VETORA_FIELDS(Switchable, scrollablePage, postcards)
+    VETORA_FIELDS(Switchable, scrollablePage, objEmpty, postcards)
 
 public:
     /// Forgets the postcards whose pictures are gone, on hiding as well as on showing.

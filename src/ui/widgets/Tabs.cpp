@@ -6,6 +6,8 @@
 #include "platform/toolkit/Instantiater.h"
 #include "ui/widgets/Tab.h"
 
+#include <string>
+
 namespace vetora {
 
 void Tabs::OnStarted() {
@@ -20,6 +22,8 @@ void Tabs::Add(int id, const std::string& locaID, int countNew, bool selected) {
     Tab* tab = Instantiater::Instantiate<Tab>(original, original.Parent(), true);
     if (!tab)
         return;
+    // Named by their id, so that a tab can be found as the others of a screen are.
+    tab->GetObject().SetName(std::to_string(id));
     tab->Init(LocaManager::GetString(locaID), id, countNew, selected);
     tabs.emplace_back(tab);
 }

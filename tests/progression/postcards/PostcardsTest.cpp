@@ -145,6 +145,8 @@ TEST_F(PostcardsTest, OnlyAWellKeptPatientLeavesOneAndEachPostcardMakesTheNextRa
 TEST_F(PostcardsTest, ANewPostcardComesFirstAndPaysOnceByFinger) {
     Open();
     EXPECT_THAT(Cards(), IsEmpty()) << "an empty album shows no cards";
+    ASSERT_TRUE(album->objEmpty);
+    EXPECT_TRUE(album->objEmpty->IsActiveSelf()) << "but says how it fills";
 
     Arrive(7);
     Arrive(12);
@@ -159,6 +161,7 @@ TEST_F(PostcardsTest, ANewPostcardComesFirstAndPaysOnceByFinger) {
 
     Open();
     EXPECT_THAT(Cards(), ElementsAre("12+25", "7+25"));
+    EXPECT_FALSE(album->objEmpty->IsActiveSelf());
 
     finger.Tap(Card(0));
     EXPECT_EQ(CoinsFlying(), 25);
