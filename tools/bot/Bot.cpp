@@ -95,8 +95,11 @@ void Bot::Run() {
         } else {
             Wait(1);
             // Something the bot does not know may be open over the clinic: the back key leaves it.
-            if (++idleSeconds % 15 == 0)
+            if (++idleSeconds % 15 == 0) {
+                if (options.trace)
+                    fmt::print("          idle: {}\n", Situation());
                 Do("back");
+            }
         }
         NoteDischarges();
         progress.Update(ClockHours());
@@ -116,6 +119,16 @@ void Bot::Run() {
     Report();
 }
 
+std::string Bot::Situation() const {
+    std::string text;
+    if (const IMinigame* game = MinigameManager::activeGame.Get())
+        text += fmt::format("minigame {} in {}; ", NameOf(game->therapy), NameOf(game->phase));
+    if (const AnimalData* animal = Clipboard::instance ? Clipboard::instance->currentAnimal() : nullptr)
+        text += fmt::format("chart of {} {} at phase {} next {}; ", NameOf(animal->certificate),
+                            NameOf(animal->disease()), animal->diseasePhase(), NameOf(animal->nextTherapy));
+    return text;
+}
+
 void Bot::Report() {
     lastReport = playSeconds;
     fmt::print("play {:6.2f} h  clock {}\n", PlayHours(), progress.Line(ClockHours()));
@@ -133,8 +146,10 @@ bool Bot::Act() {
 }
 
 bool Bot::PlayMinigame(IMinigame& game) {
-    if (minigameSince < 0)
+    if (minigameSince < 0 || &game != currentGame) {
         minigameSince = playSeconds;
+        currentGame = &game;
+    }
     if (playSeconds - minigameSince > minigameGiveUpSeconds) {
         Log::Warning("the bot gives up on {}", NameOf(game.therapy));
         Do("back");
@@ -255,17 +270,19 @@ bool Bot::PlayByGesture(IMinigame& game) {
 }
 
 bool Bot::CollectOrClose() {
-    static constexpr std::array collectors{"Clipboard/Board/Paper/Frames/Rewards/Collect", "Popups/Windows/Quest/Yes",
-                                           "Wheel/Panel/Win/Collect",
-                                           "Report/Panel/Close", "DailyReward/Panel/Close", "Quests/Panel/Close",
-                                           "Popups/Windows/RoomDetailWindow/Close"};
-    for (const char* path : collectors)
+    // The daily gift asks again until its day is collected.
+    for (const std::string& collect : VisibleNamed("DailyReward", "Collect"))
+        if (TryTap(collect)) {
+            Wait(2);
+            return true;
+        }
+    static constexpr std::array buttons{"Clipboard/Board/Paper/Frames/Rewards/Collect", "Popups/Windows/Quest/Yes",
+                                        "Wheel/Panel/Win/Collect",
+                                        "Report/Panel/Close", "DailyReward/Panel/Close", "Quests/Panel/Close",
+                                        "Popups/Windows/RoomDetailWindow/Close"};
+    for (const char* path : buttons)
         if (TryTap(path))
             return true;
-    for (const std::string day : {"Days1", "Days2"})
-        for (int index = 1; index <= 7; ++index)
-            if (TryTap(fmt::format("DailyReward/Panel/Content/Week/{}/Day{}/Collect", day, index)))
-                return true;
     return false;
 }
 
@@ -309,6 +326,12 @@ bool Bot::TakeGifts() {
 bool Bot::UseChart() {
     if (!Visible("Clipboard/Board/Paper"))
         return false;
+    // A patient whose next room the clinic lacks, or of a species not bought, is sent on to another clinic.
+    for (const char* frame : {"Referral", "Guest"})
+        if (TryTap(fmt::format("Clipboard/Board/Paper/Frames/{}/Send", frame))) {
+            Wait(3);
+            return true;
+        }
     const AnimalData* animal = Clipboard::instance ? Clipboard::instance->currentAnimal() : nullptr;
     if (animal) {
         const std::string step = fmt::format("Clipboard/Board/Paper/Steps/{}", animal->diseasePhase() + 1);

@@ -66,6 +66,8 @@ private:
     void TakeBreak();
     void NoteDischarges();
     void Report();
+    /// What is open, for the trace.
+    std::string Situation() const;
 
     Player& player;
     Options options;
@@ -80,6 +82,7 @@ private:
     std::map<std::string, double> lastBuyTry;
     /// Play seconds at which the current minigame began, to give up on one that cannot be won.
     double minigameSince = -1;
+    const IMinigame* currentGame = nullptr;
     int turnCount = 0;
     int idleSeconds = 0;
     double lastQuestLook = -1000;
