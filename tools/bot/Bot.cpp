@@ -11,6 +11,8 @@
 #include "minigames/examination/MinigameExamination.h"
 #include "engine/render/Camera.h"
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
+#include "minigames/spirometry/MinigameSpirometry.h"
+#include "minigames/ultrasound/MinigameUltrasonic.h"
 #include "minigames/weighing/MinigameWeigh.h"
 #include "playtest/Sight.h"
 #include "store/IngameStore.h"
@@ -150,18 +152,18 @@ bool Bot::PlayMinigame(IMinigame& game) {
         minigameSince = playSeconds;
         currentGame = &game;
     }
+    if (game.phase != MinigamePhase::waitForPlayer && game.phase != MinigamePhase::waitForItem)
+        return false;
     if (playSeconds - minigameSince > minigameGiveUpSeconds) {
         Log::Warning("the bot gives up on {}", NameOf(game.therapy));
         Do("back");
         minigameSince = playSeconds;
         return true;
     }
-    if (game.phase != MinigamePhase::waitForPlayer && game.phase != MinigamePhase::waitForItem)
-        return false;
     if (dynamic_cast<MinigameExamination*>(&game))
         return Examine(game);
-    if (dynamic_cast<MinigameWeigh*>(&game))
-        return Weigh(game);
+    if (PlayDevice(game))
+        return true;
     const bool takesItem = dynamic_cast<MinigameSimpleItemDrop*>(&game) != nullptr;
     if (game.phase == MinigamePhase::waitForItem && takesItem)
         return DropItems(game);
@@ -221,22 +223,34 @@ bool Bot::DropItems(IMinigame& game) {
     return false;
 }
 
-bool Bot::Weigh(IMinigame& game) {
-    auto& scale = static_cast<MinigameWeigh&>(game);
+bool Bot::SlideOnPlane(const Object* plane, Vec3 from, Vec3 to, float holdSeconds, const std::string& handle) {
     const Camera* camera = Camera::Main();
-    if (!scale.objPlane || !camera)
+    if (!plane || !camera)
         return false;
-    const auto pointAt = [&](float value) {
-        const Vec3 point = camera->WorldToScreen(scale.objPlane->ToWorld({value - 0.5F, 0, 0}));
+    const auto pointAt = [&](Vec3 local) {
+        const Vec3 point = camera->WorldToScreen(plane->ToWorld(local));
         return fmt::format("{:.0f},{:.0f}", point.x, point.y);
     };
-    // Slid to the weight, then held there until the beam has settled.
-    if (std::abs(scale.currentValue - scale.targetValue) > scale.targetRange / 2)
-        Do(fmt::format("drag {} to={} seconds=1", pointAt(scale.currentValue), pointAt(scale.targetValue)));
-    else
-        Do(fmt::format("drag {} to={} seconds=3", pointAt(scale.targetValue), pointAt(scale.targetValue + 0.001F)));
+    Do(fmt::format("drag {} to={} seconds={}", handle.empty() ? pointAt(from) : handle, pointAt(to), holdSeconds));
     Wait(1);
     return true;
+}
+
+bool Bot::PlayDevice(IMinigame& game) {
+    // The device checks read a value off a plane that is one unit across: the finger goes to the place that the
+    // patient's reading asks for and rests there a moment.
+    if (auto* scale = dynamic_cast<MinigameWeigh*>(&game)) {
+        // The weight itself is taken and slid.
+        const Object* weight = scale->helpAnchorStart.Get();
+        const std::string handle = weight && Reachable(weight->Path()) ? weight->Path() : "";
+        const Vec3 goal(scale->targetValue - 0.5F, 0, 0);
+        return SlideOnPlane(scale->objPlane.Get(), goal, goal, 3, handle);
+    }
+    if (auto* probe = dynamic_cast<MinigameUltrasonic*>(&game))
+        return SlideOnPlane(probe->objPlane.Get(), {}, {0, -probe->targetDirection / 2, 0}, 1.5F);
+    if (auto* lungs = dynamic_cast<MinigameSpirometry*>(&game))
+        return SlideOnPlane(lungs->objPlane.Get(), {0, -0.48F, 0}, {0, lungs->targetValue - 0.5F, 0}, 1);
+    return false;
 }
 
 bool Bot::PlayByGesture(IMinigame& game) {

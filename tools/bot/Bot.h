@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/Progress.h"
+#include "engine/base/Math.h"
 #include "playtest/Player.h"
 
 #include <map>
@@ -47,7 +48,9 @@ private:
     bool PlayMinigame(IMinigame& game);
     bool Examine(IMinigame& game);
     bool DropItems(IMinigame& game);
-    bool Weigh(IMinigame& game);
+    bool PlayDevice(IMinigame& game);
+    /// A finger slid between two points of a plane's own space and held at the end.
+    bool SlideOnPlane(const Object* plane, Vec3 from, Vec3 to, float holdSeconds, const std::string& handle = {});
     bool PlayByGesture(IMinigame& game);
     bool CollectOrClose();
     bool TakeGifts();

@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view usage =
     "usage: vetora-bot [--hours H] [--first-hour] [--trace] [--shots DIR] [--data-dir DIR] [--seed N]\n"
     "Plays a new game by finger until it owns every room at its top level and every species and has healed every\n"
-    "disease, or until H hours of play have passed. --first-hour plays one hour and checks the pace of it.\n";
+    "disease, or for H hours of play. --first-hour plays one hour and checks its pace. It fails on a stall, a logged\n"
+    "error or a missing text, and when a run without --hours ends before the game is complete.\n";
 
 /// The pace of the first hour that the game's tables aim at.
 void RequireFirstHourPace(const Bot& bot) {
@@ -82,7 +83,7 @@ int main(int argc, char** argv) try {
                    milestone.hours ? fmt::format("{:.2f} h on the clock", *milestone.hours) : "not reached");
     if (firstHour)
         RequireFirstHourPace(bot);
-    else if (!bot.GetProgress().Complete())
+    else if (!arguments.Has("--hours") && !bot.GetProgress().Complete())
         throw std::runtime_error("the game is not complete");
     return 0;
 } catch (const UsageError& error) {
