@@ -6,10 +6,10 @@
 #include "core/patients/AnimalData.h"
 #include "engine/base/Log.h"
 #include "engine/content/Expander.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "minigames/MinigameManager.h"
 #include "minigames/examination/MinigameExamination.h"
-#include "engine/render/Camera.h"
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
 #include "minigames/spirometry/MinigameSpirometry.h"
 #include "minigames/ultrasound/MinigameUltrasonic.h"
@@ -87,7 +87,8 @@ Bot::Bot(Player& player, const Options& options) : player(player), options(optio
 }
 
 double Bot::ClockHours() const {
-    return (static_cast<double>(player.Now().Ticks()) - startClock) / static_cast<double>(TimeSpan::FromHours(1).Ticks());
+    return (static_cast<double>(player.Now().Ticks()) - startClock) /
+           static_cast<double>(TimeSpan::FromHours(1).Ticks());
 }
 
 void Bot::Run() {
@@ -115,7 +116,7 @@ void Bot::Run() {
             break;
         if (playSeconds - lastProgressAt > options.stallHours * 3600)
             throw std::runtime_error(fmt::format("stalled: no progress in {} hours of play", options.stallHours));
-        if (sessionSeconds >= options.sessionMinutes * 60)
+        if (sessionSeconds >= options.sessionMinutes * 60 && PlayHours() < options.playHours)
             TakeBreak();
     }
     Report();
@@ -143,8 +144,8 @@ bool Bot::Act() {
     minigameSince = -1;
     if (TryTap("Menu/Play"))
         return true;
-    return CollectOrClose() || UseChart() || TakeGifts() || MeetNewPatient() || CareForBoxes() || TreatWaitingPatients() ||
-           BuildRooms() || LeaveRoomView();
+    return CollectOrClose() || UseChart() || TakeGifts() || MeetNewPatient() || CareForBoxes() ||
+           TreatWaitingPatients() || BuildRooms() || LeaveRoomView();
 }
 
 bool Bot::PlayMinigame(IMinigame& game) {
@@ -178,7 +179,8 @@ bool Bot::Examine(IMinigame& game) {
     if (examination.state == ExaminationState::zoomIn || examination.state == ExaminationState::zoomOut)
         return false;
     const ExaminationAreas& areas = *animal->examinationAreas;
-    const DiseaseInfo* disease = Diseases::diseases[IndexOf(animal->disease())] ? &*Diseases::diseases[IndexOf(animal->disease())] : nullptr;
+    const DiseaseInfo* disease =
+        Diseases::diseases[IndexOf(animal->disease())] ? &*Diseases::diseases[IndexOf(animal->disease())] : nullptr;
     if (!disease)
         return false;
     if (examination.state == ExaminationState::atTarget) {
@@ -290,9 +292,12 @@ bool Bot::CollectOrClose() {
             Wait(2);
             return true;
         }
-    static constexpr std::array buttons{"Clipboard/Board/Paper/Frames/Rewards/Collect", "Popups/Windows/Quest/Yes",
+    static constexpr std::array buttons{"Clipboard/Board/Paper/Frames/Rewards/Collect",
+                                        "Popups/Windows/Quest/Yes",
                                         "Wheel/Panel/Win/Collect",
-                                        "Report/Panel/Close", "DailyReward/Panel/Close", "Quests/Panel/Close",
+                                        "Report/Panel/Close",
+                                        "DailyReward/Panel/Close",
+                                        "Quests/Panel/Close",
                                         "Popups/Windows/RoomDetailWindow/Close"};
     for (const char* path : buttons)
         if (TryTap(path))
@@ -381,10 +386,10 @@ bool Bot::CareForBoxes() {
             if (!TryTap(std::string("Room/Bar/Care/") + care))
                 continue;
             Wait(2);
-            const std::string target = sign == std::string_view("Dirty")          ? "Anchor"
-                                       : care == std::string_view("Food") ? "FoodBowl"
-                                                                           : "WaterBowl";
-            const bool dropped = TryDrag("Full", name + "/" + target);
+            const char* target = sign == std::string_view("Dirty")  ? "Anchor"
+                                 : care == std::string_view("Food") ? "FoodBowl"
+                                                                    : "WaterBowl";
+            const bool dropped = TryDrag("Full", fmt::format("{}/{}", name, target));
             Wait(dropped ? 4 : 1);
             return true;
         }
@@ -486,8 +491,8 @@ void Bot::Do(const std::string& step) {
     // A pause is no play; everything else counts as the time it took on the game's clock.
     if (step.starts_with("pause "))
         return;
-    const double seconds = static_cast<double>((player.Now() - before).Ticks()) /
-                           static_cast<double>(TimeSpan::FromSeconds(1).Ticks());
+    const double seconds =
+        static_cast<double>((player.Now() - before).Ticks()) / static_cast<double>(TimeSpan::FromSeconds(1).Ticks());
     playSeconds += seconds;
     sessionSeconds += seconds;
 }

@@ -41,7 +41,8 @@ void RequireFirstHourPace(const Bot& bot) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    const CommandLine arguments(argc, argv, {"--hours", "--data-dir", "--seed", "--shots"}, {"--first-hour", "--trace"});
+    const CommandLine arguments(argc, argv, {"--hours", "--data-dir", "--seed", "--shots"},
+                                {"--first-hour", "--trace"});
     if (!arguments.Others().empty())
         throw UsageError("takes no script");
     const bool firstHour = arguments.Has("--first-hour");
@@ -76,8 +77,7 @@ int main(int argc, char** argv) try {
     player.Quit();
 
     fmt::print("\nafter {:.2f} hours of play, {:.2f} on the clock, {:.0f} s of wall time:\n", bot.PlayHours(),
-               clockHours,
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+               clockHours, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     for (const Progress::Milestone& milestone : bot.GetProgress().Milestones())
         fmt::print("  {:28} {}\n", milestone.name,
                    milestone.hours ? fmt::format("{:.2f} h on the clock", *milestone.hours) : "not reached");
