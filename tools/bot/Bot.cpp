@@ -8,12 +8,16 @@
 #include "engine/content/Expander.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "minigames/Button3D.h"
 #include "minigames/MinigameManager.h"
+#include "minigames/cardio/MinigameCardio.h"
 #include "minigames/examination/MinigameExamination.h"
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
+#include "minigames/pick/MinigamePick.h"
 #include "minigames/spirometry/MinigameSpirometry.h"
 #include "minigames/ultrasound/MinigameUltrasonic.h"
 #include "minigames/weighing/MinigameWeigh.h"
+#include "minigames/xray/MinigameXRay.h"
 #include "playtest/Sight.h"
 #include "store/IngameStore.h"
 #include "world/deco/DecoManager.h"
@@ -156,14 +160,14 @@ bool Bot::PlayMinigame(IMinigame& game) {
     if (game.phase != MinigamePhase::waitForPlayer && game.phase != MinigamePhase::waitForItem)
         return false;
     if (playSeconds - minigameSince > minigameGiveUpSeconds) {
-        Log::Warning("the bot gives up on {}", NameOf(game.therapy));
+        Log::Warning("the bot gives up on {}: {}", NameOf(game.therapy), Situation());
         Do("back");
         minigameSince = playSeconds;
         return true;
     }
     if (dynamic_cast<MinigameExamination*>(&game))
         return Examine(game);
-    if (PlayDevice(game))
+    if (PlayDevice(game) || PlayMachine(game))
         return true;
     const bool takesItem = dynamic_cast<MinigameSimpleItemDrop*>(&game) != nullptr;
     if (game.phase == MinigamePhase::waitForItem && takesItem)
@@ -201,9 +205,10 @@ bool Bot::Examine(IMinigame& game) {
             return true;
         }
     }
-    // Nothing marked can be reached from here: turn the patient, now round, now over.
-    static constexpr std::array turns{"drag 640,400 by=300,0", "drag 640,300 by=0,200", "drag 640,400 by=300,0",
-                                      "drag 640,500 by=0,-200"};
+    // Nothing marked can be reached from here: turn the patient a little, round and now and then over.
+    static constexpr std::array turns{"drag 640,400 by=150,0", "drag 640,400 by=150,0", "drag 640,300 by=0,120",
+                                      "drag 640,400 by=150,0", "drag 640,400 by=150,0", "drag 640,500 by=0,-240",
+                                      "drag 640,400 by=150,0", "drag 640,300 by=0,120"};
     Do(turns[turnCount++ % turns.size()]);
     Wait(1);
     return true;
@@ -255,8 +260,59 @@ bool Bot::PlayDevice(IMinigame& game) {
     return false;
 }
 
+bool Bot::PlayMachine(IMinigame& game) {
+    if (auto* cardio = dynamic_cast<MinigameCardio*>(&game)) {
+        // The treadmill is started, sped up at each level, and stopped at the top.
+        if (!cardio->btnStart || !cardio->btnSpeed || !cardio->btnStop)
+            return false;
+        const double climb = cardio->timeForLevel + 0.3;
+        if (!TryTap(cardio->btnStart->GetObject().Path()))
+            return false;
+        for (int press = 0; press < 3; ++press) {
+            Wait(climb);
+            TryTap(cardio->btnSpeed->GetObject().Path());
+        }
+        Wait(climb);
+        TryTap(cardio->btnStop->GetObject().Path());
+        Wait(2);
+        return true;
+    }
+    if (auto* xray = dynamic_cast<MinigameXRay*>(&game)) {
+        if (!xray->target || !xray->projector)
+            return false;
+        if (xray->sensorAtPosition && xray->scanButton) {
+            TryTap(xray->scanButton->GetObject().Path());
+            Wait(3);
+            return true;
+        }
+        // The head is held towards the target along the axis that is farther off.
+        const Vec3 gap = xray->target->Position() - xray->projector->Position();
+        const bool across = std::abs(gap.x) > std::abs(gap.z);
+        const Button3DType type = across ? (gap.x < 0 ? Button3DType::xray_right : Button3DType::xray_left)
+                                         : (gap.z < 0 ? Button3DType::xray_forward : Button3DType::xray_backward);
+        for (const Ref<Button3D>& button : xray->buttons)
+            if (button && button->type == type && Reachable(button->GetObject().Path())) {
+                Do(fmt::format("tap {} seconds={:.2f}", button->GetObject().Path(),
+                               std::clamp(std::abs(across ? gap.x : gap.z) / 0.6F, 0.1F, 1.F)));
+                return true;
+            }
+        return false;
+    }
+    if (auto* pick = dynamic_cast<MinigamePick*>(&game)) {
+        const Camera* camera = Camera::Main();
+        if (!camera || !pick->colStart || !pick->transReward || !Reachable(pick->colStart->GetObject().Path()))
+            return false;
+        // The star that the pull goes to is only a mark, not a thing to touch.
+        const Vec3 star = camera->WorldToScreen(pick->transReward->Position());
+        Do(fmt::format("drag {} to={:.0f},{:.0f} seconds=1", pick->colStart->GetObject().Path(), star.x, star.y));
+        Wait(1);
+        return true;
+    }
+    return false;
+}
+
 bool Bot::PlayByGesture(IMinigame& game) {
-    // The touch games that need no item: the gesture that wins each, as a child learns it from the help hand.
+    // The touch games that one stroke of the finger wins, as a child learns it from the help hand.
     const std::string therapy = NameOf(game.therapy);
     const auto is = [&](std::string_view prefix) { return therapy.starts_with(prefix); };
     // Where the help hand would show the gesture, if the game names a place for it.
@@ -270,15 +326,9 @@ bool Bot::PlayByGesture(IMinigame& game) {
         Do(fmt::format("circle {} radius=80 turns=4 seconds=3", at.empty() ? "650,400" : at));
     } else if (is("suturation")) {
         Do("circle 650,250 radius=235 turns=1.8 seconds=1.8");
-    } else if (is("pick")) {
-        Do("drag 625,360 to=340,360 seconds=1");
     } else if (is("disinfection")) {
         for (int point = 0; point < 12; ++point)
             TryTap(fmt::format("P{}", point));
-    } else if (is("cardiogram")) {
-        if (!TryTap("Start") && !TryTap("Speed"))
-            TryTap("Stop");
-        Wait(5.3);
     } else {
         return false;
     }

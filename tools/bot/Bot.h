@@ -51,6 +51,8 @@ private:
     bool PlayDevice(IMinigame& game);
     /// A finger slid between two points of a plane's own space and held at the end.
     bool SlideOnPlane(const Object* plane, Vec3 from, Vec3 to, float holdSeconds, const std::string& handle = {});
+    /// The treadmill, the x-ray and the tweezers, from where the game has its parts.
+    bool PlayMachine(IMinigame& game);
     bool PlayByGesture(IMinigame& game);
     bool CollectOrClose();
     bool TakeGifts();

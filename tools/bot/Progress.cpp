@@ -40,7 +40,9 @@ void Progress::Update(double hours) {
 
     Reach("first patient healed", !healed.empty(), hours);
     Reach("level 10", level >= 10, hours);
-    Reach("a new room", roomLevels > 2, hours);
+    if (!startLevels)
+        startLevels = roomLevels;
+    Reach("a new room", roomLevels > *startLevels, hours);
     Reach("every room at top level", roomCount > 0 && roomsBuilt == roomCount, hours);
     Reach("every species", speciesCount > 0 && speciesOwned == speciesCount, hours);
     Reach("every disease healed", diseaseCount > 0 && DiseasesHealed() >= diseaseCount, hours);

@@ -41,6 +41,8 @@ private:
     int roomLevels = 0;
     int roomLevelsMax = 0;
     int roomCount = 0;
+    /// The room levels that a new game comes with.
+    std::optional<int> startLevels;
     int speciesOwned = 0;
     int speciesCount = 0;
     int diseaseCount = 0;
