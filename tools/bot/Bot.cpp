@@ -143,7 +143,8 @@ void Bot::Report() {
 }
 
 bool Bot::Act() {
-    if (IMinigame* game = MinigameManager::activeGame.Get())
+    // The chart may come up over a game that is over; what it offers comes first then.
+    if (IMinigame* game = MinigameManager::activeGame.Get(); game && !Visible("Clipboard/Board/Paper"))
         return PlayMinigame(*game);
     minigameSince = -1;
     if (TryTap("Menu/Play"))
@@ -183,6 +184,8 @@ bool Bot::Examine(IMinigame& game) {
     if (examination.state == ExaminationState::zoomIn || examination.state == ExaminationState::zoomOut)
         return false;
     const ExaminationAreas& areas = *animal->examinationAreas;
+    if (!areas.LeftRelevants())
+        return false;
     const DiseaseInfo* disease =
         Diseases::diseases[IndexOf(animal->disease())] ? &*Diseases::diseases[IndexOf(animal->disease())] : nullptr;
     if (!disease)
