@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/Program.h"
+
+#include <functional>
+#include <string_view>
+
+namespace vetora {
+
+/// The real game, stepped and drawn frame by frame on a virtual clock of 60 frames a second, and led through its
+/// screens by what a player's buttons would call.
+class Session {
+public:
+    static constexpr float frameTime = 1.F / 60;
+
+    explicit Session(const Program::Settings& settings) : program(settings) {}
+
+    void Frame();
+    /// Steps frames until `done`; throws, naming `what`, when that takes more than `seconds` of game time.
+    void FrameUntil(const std::function<bool()>& done, float seconds, std::string_view what);
+    void Frames(float seconds);
+
+    static bool IsMenuUsable();
+    /// Waits until the start menu can be used.
+    void ToMenu();
+    /// From the start menu into the clinic, past whatever the start shows on top of it.
+    void ToClinic();
+    void PressBack();
+
+    Program& GetProgram() { return program; }
+
+private:
+    Program program;
+};
+
+} // namespace vetora
