@@ -19,16 +19,14 @@ constexpr std::string_view usage = R"(usage: vetora-bench [OPTION]...
   --animated NAME   the template of the logic figure (animals/lawn_labrador)
   --data-dir DIR    keeps the full clinic's game there, and measures the one there if it holds one
   --shot FILE       a picture of the clinic as it is measured, in PNG
+  --seconds S       measured in real time at each pace (5)
 )";
 
 constexpr int crowdObjects = 2000;
 constexpr int crowdAnimators = 50;
 constexpr int crowdFrames = 1000;
-/// Starts measured, of which the quickest counts, since the first may find the files' caches cold.
-constexpr int menuStarts = 3;
-constexpr double loadSeconds = 5;
-/// Enough for ten events of the busy clinic, one a second.
-constexpr int busyFrames = 600;
+/// With the default 200 frames, time for ten events of the busy clinic, one a second.
+constexpr int busyFramesPerFrame = 3;
 
 // What the game may cost beside the empty window, and in itself.
 constexpr double startLimit = 3;
@@ -93,16 +91,30 @@ void PrintLogic(const FrameTimes& clinic, const FrameTimes& crowd) {
              logicLimit);
 }
 
+double SecondsFrom(const std::string& text) {
+    std::size_t used = 0;
+    double seconds = 0;
+    try {
+        seconds = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !(seconds > 0))
+        throw UsageError("--seconds must be a number above 0");
+    return seconds;
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
-    const CommandLine arguments(argc, argv, {"--frames", "--scene", "--animated", "--data-dir", "--shot"});
+    const CommandLine arguments(argc, argv, {"--frames", "--scene", "--animated", "--data-dir", "--shot", "--seconds"});
     // Each figure as soon as it is known, for a run that takes minutes.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int frames = arguments.GetInt("--frames", 200);
     if (frames < 1 || !arguments.Others().empty())
         throw UsageError("it takes only options, and --frames must be at least 1");
     const std::string scene = arguments.Get("--scene");
+    const double seconds = SecondsFrom(arguments.Get("--seconds", "5"));
 
     const TempFolder emptyData;
     const RunFigures empty = MeasureEmptyWindow(emptyData.Path(), frames);
@@ -113,17 +125,18 @@ int main(int argc, char** argv) try {
         clinicData = ownData.emplace().Path();
     if (!fs::exists(clinicData) || fs::is_empty(clinicData))
         MakeFullClinic(clinicData, scene);
-    double menuStart = 0;
-    for (int i = 0; i < menuStarts; ++i) {
-        const double start = MeasureMenuStart(clinicData, scene);
-        menuStart = i == 0 ? start : std::min(menuStart, start);
-    }
     const ClinicFigures clinic = MeasureClinic(clinicData, scene, frames, arguments.Get("--shot"));
+    const FrameTimes busy = MeasureBusyClinic(clinicData, scene, frames * busyFramesPerFrame);
+    const std::array load{MeasureLoad(clinicData, scene, Pace::standard, seconds),
+                          MeasureLoad(clinicData, scene, Pace::lowered, seconds),
+                          MeasureLoad(clinicData, scene, Pace::minimised, seconds)};
+    // Every start after the one that made the clinic finds the files' caches warm; the quickest counts.
+    double menuStart = clinic.menuStart;
+    for (const LoadFigures& run : load)
+        menuStart = std::min(menuStart, run.menuStart);
     PrintFigures(empty, menuStart, clinic);
-    PrintBusy(MeasureBusyClinic(clinicData, scene, std::max(frames, busyFrames)));
-    PrintLoad({MeasureLoad(clinicData, scene, Pace::standard, loadSeconds),
-               MeasureLoad(clinicData, scene, Pace::lowered, loadSeconds),
-               MeasureLoad(clinicData, scene, Pace::minimised, loadSeconds)});
+    PrintBusy(busy);
+    PrintLoad(load);
 
     const TempFolder crowdData;
     PrintLogic(clinic.logic, MeasureLogic(crowdData.Path(), arguments.Get("--animated", "animals/lawn_labrador"),

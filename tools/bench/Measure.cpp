@@ -7,6 +7,7 @@
 #include "core/session/Game.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Files.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/MainLoop.h"
 #include "engine/scene/Template.h"
 #include "support/ErrorWatch.h"
@@ -127,25 +128,32 @@ void SetQuality(GraphicsQuality quality) {
 /// The things that happen among the frames of a clinic in play, one after the other.
 class ClinicEvents {
 public:
-    explicit ClinicEvents(Session& session) : session(session) {}
-
     void Next() {
         IngameUI* hud = IngameUI::instance.Get();
         switch (next++ % 10) {
         case 0: Game::Save(true); break;
         case 1: Arrive(); break;
         case 2: hud->OnButton("store"); break;
-        case 3: session.PressBack(); break;
         case 4: hud->OnButton("report"); break;
-        case 5: session.PressBack(); break;
         case 6: hud->OnButton("quests"); break;
-        case 7: session.PressBack(); break;
         case 8: hud->OnButton("options"); break;
-        default: session.PressBack(); break;
+        default: PressBack(); break;
         }
     }
 
+    /// Before each frame: a key pressed for the last frame is let go again.
+    void BeforeFrame() {
+        if (std::exchange(backHeld, false))
+            Input::Get().SetKey(Key::back, false);
+    }
+
 private:
+    /// Held for one frame, as a player's press of the key would be.
+    void PressBack() {
+        Input::Get().SetKey(Key::back, true);
+        backHeld = true;
+    }
+
     /// The patient who came last goes home, which saves, and a new one walks in.
     void Arrive() {
         if (AnimalData* waiting = arrived.Get())
@@ -155,8 +163,8 @@ private:
             arrived = factory.GenerateAnimal(factory.GetRandomAnimal());
     }
 
-    Session& session;
     int next = 0;
+    bool backHeld = false;
     Ref<AnimalData> arrived;
 };
 
@@ -191,16 +199,6 @@ void MakeFullClinic(const std::string& dataFolder, const std::string& scene) {
     });
 }
 
-double MeasureMenuStart(const std::string& dataFolder, const std::string& scene) {
-    return InChild<double>(dataFolder, [&](Program::Settings& settings) {
-        SetScene(settings, scene);
-        const Stopwatch sinceLaunch;
-        Session session(settings);
-        session.ToMenu();
-        return sinceLaunch.Milliseconds();
-    });
-}
-
 ClinicFigures MeasureClinic(const std::string& dataFolder, const std::string& scene, int frames,
                             const std::string& shot) {
     return InChild<ClinicFigures>(dataFolder, [&](Program::Settings& settings) {
@@ -216,6 +214,7 @@ ClinicFigures MeasureClinic(const std::string& dataFolder, const std::string& sc
         figures.frames.at(medium) = TimeFrames(frames, frame);
         figures.peakMegabytesAtMedium = PeakMegabytes();
         figures.logic = TimeFrames(frames, [&](int) { session.GetProgram().Step(Session::frameTime); });
+        figures.menuStart = session.MenuMilliseconds();
         for (std::size_t i = 0; i < measuredQualities.size(); ++i)
             if (i != medium) {
                 SetQuality(measuredQualities.at(i));
@@ -230,8 +229,9 @@ FrameTimes MeasureBusyClinic(const std::string& dataFolder, const std::string& s
         SetScene(settings, scene);
         Session session(settings);
         session.ToClinic();
-        ClinicEvents events(session);
+        ClinicEvents events;
         return TimeFrames(frames, [&](int number) {
+            events.BeforeFrame();
             if (number >= 0 && number % eventSpacing == eventSpacing / 2)
                 events.Next();
             session.Frame();
@@ -256,7 +256,8 @@ LoadFigures MeasureLoad(const std::string& dataFolder, const std::string& scene,
             const int firstFrame = frames;
             const double firstProcessor = ProcessorSeconds();
             std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-            figures = {(ProcessorSeconds() - firstProcessor) / seconds, (frames - firstFrame) / seconds};
+            figures = {(ProcessorSeconds() - firstProcessor) / seconds, (frames - firstFrame) / seconds,
+                       session.MenuMilliseconds()};
             kill(getpid(), SIGTERM);
         });
         if (pace == Pace::minimised) {

@@ -30,6 +30,8 @@ struct ClinicFigures {
     double peakMegabytesAtMedium = 0;
     /// The steps of the game without drawing, at medium quality.
     FrameTimes logic;
+    /// From the launch until the start menu can be used.
+    double menuStart = 0;
 };
 
 /// What the game costs while it runs in real time.
@@ -37,6 +39,7 @@ struct LoadFigures {
     /// Processor seconds per second, of all its threads.
     double processorShare = 0;
     double framesPerSecond = 0;
+    double menuStart = 0;
 };
 
 /// How the game runs in real time: on a screen that does not lower the frame rate, on one that does, and minimised.
@@ -48,8 +51,6 @@ RunFigures MeasureEmptyWindow(const std::string& dataFolder, int frames);
 /// Leaves in `dataFolder` a game whose clinic is complete and furnished, with a patient in every box, that starts at
 /// medium quality. A `scene` other than the empty one is where the game starts.
 void MakeFullClinic(const std::string& dataFolder, const std::string& scene);
-/// Milliseconds from the launch until the start menu can be used.
-double MeasureMenuStart(const std::string& dataFolder, const std::string& scene);
 /// The overview of the clinic, as the start leaves it; a `shot` names a PNG file for a picture of it.
 ClinicFigures MeasureClinic(const std::string& dataFolder, const std::string& scene, int frames,
                             const std::string& shot);

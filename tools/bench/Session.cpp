@@ -55,6 +55,9 @@ bool Session::IsMenuUsable() {
 
 void Session::ToMenu() {
     FrameUntil(IsMenuUsable, startLimit, "to its start menu");
+    if (menuMilliseconds == 0)
+        menuMilliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
 }
 
 void Session::ToClinic() {

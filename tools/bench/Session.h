@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -13,7 +14,8 @@ class Session {
 public:
     static constexpr float frameTime = 1.F / 60;
 
-    explicit Session(const Program::Settings& settings) : program(settings) {}
+    explicit Session(const Program::Settings& settings)
+        : launched(std::chrono::steady_clock::now()), program(settings) {}
 
     void Frame();
     /// Steps frames until `done`; throws, naming `what`, when that takes more than `seconds` of game time.
@@ -23,6 +25,8 @@ public:
     static bool IsMenuUsable();
     /// Waits until the start menu can be used.
     void ToMenu();
+    /// From the launch until the start menu could first be used.
+    double MenuMilliseconds() const { return menuMilliseconds; }
     /// From the start menu into the clinic, past whatever the start shows on top of it.
     void ToClinic();
     void PressBack();
@@ -30,6 +34,8 @@ public:
     Program& GetProgram() { return program; }
 
 private:
+    std::chrono::steady_clock::time_point launched;
+    double menuMilliseconds = 0;
     Program program;
 };
 
