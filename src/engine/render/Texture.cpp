@@ -5,15 +5,36 @@
 namespace vetora {
 
 std::shared_ptr<Texture> Texture::Load(Resources& resources, const std::string& name) {
-    return std::make_shared<Texture>(Picture::Decode(resources.ReadBytes(name, assetKind)));
+    auto texture = std::make_shared<Texture>(Picture::Decode(resources.ReadBytes(name, assetKind)));
+    texture->source = name;
+    return texture;
 }
 
-Texture::Texture(Picture picture, Filter filter) : picture(std::move(picture)), filter(filter) {
+Texture::Texture(Picture picture, Filter filter)
+    : picture(std::move(picture)), filter(filter), width(this->picture.Width()), height(this->picture.Height()) {
     if (this->picture.IsEmpty())
         throw std::invalid_argument("a texture needs at least one pixel");
 }
 
+const Picture& Texture::Pixels() const {
+    RestorePixels();
+    return picture;
+}
+
+void Texture::ReleasePixels() const {
+    if (!source.empty())
+        picture = Picture();
+}
+
+void Texture::RestorePixels() const {
+    if (picture.IsEmpty())
+        picture = Picture::Decode(Resources::Get().ReadBytes(source, assetKind));
+}
+
 void Texture::Update(const Picture& part, int x, int y) {
+    RestorePixels();
+    // From now on the file no longer holds what it shows.
+    source.clear();
     picture.Paste(part, x, y);
     const int first = Clamp(y, 0, Height());
     const int end = Clamp(y + part.Height(), 0, Height());

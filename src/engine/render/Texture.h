@@ -20,19 +20,28 @@ public:
 
     explicit Texture(Picture picture, Filter filter = Filter::mipmapped);
 
-    int Width() const { return picture.Width(); }
-    int Height() const { return picture.Height(); }
+    int Width() const { return width; }
+    int Height() const { return height; }
     Vec2 Size() const { return {Width(), Height()}; }
     /// As it was made and updated. What a camera draws into it is not read back: see `Camera::TakePicture`.
-    const Picture& Pixels() const { return picture; }
+    const Picture& Pixels() const;
     /// Replaces a part, with its top left corner at `x`, `y`.
     void Update(const Picture& part, int x, int y);
 
 private:
     friend class GpuTexture;
 
-    Picture picture;
+    /// A texture read from a file lets go of its pixels once the graphics card has them, and reads them again when
+    /// they are asked for. Made textures keep theirs.
+    void ReleasePixels() const;
+    void RestorePixels() const;
+
+    mutable Picture picture;
     Filter filter;
+    int width = 0;
+    int height = 0;
+    /// The asset it was read from; empty for a made texture and for one that was updated since.
+    std::string source;
     /// The rows that the graphics card has not seen yet.
     mutable int firstStaleRow = 0;
     mutable int endStaleRow = 0;

@@ -186,6 +186,24 @@ TEST_F(RendererTest, TheInterfaceIsUprightClippedAndSeesTextureUpdates) {
     EXPECT_EQ(OnScreen({100, 50}), red);
 }
 
+TEST_F(RendererTest, AFileTextureKeepsItsPixelsAndUpdatesOnceDrawn) {
+    Picture stripes(8, 8, red);
+    stripes.Paste(Picture(4, 8, green), 4, 0);
+    resources.Add("stripes", Texture::assetKind, stripes.EncodePng());
+    const Asset<Texture> file("stripes");
+    interface.SetTexture(file.Share());
+    interface.AddRect({{0, 0}, {400, 400}}, {});
+    EXPECT_EQ(OnScreen({100, 350}), red);
+    EXPECT_EQ(file->Width(), 8);
+    EXPECT_EQ(file->Pixels().At(6, 2), green);
+
+    // Letting go of the pixels once drawn must not undo an update, which the file does not hold.
+    file->Update(Picture(8, 8, blue), 0, 0);
+    EXPECT_EQ(OnScreen({100, 350}), blue);
+    EXPECT_EQ(file->Pixels().At(6, 2), blue);
+    EXPECT_EQ(OnScreen({100, 350}), blue);
+}
+
 TEST_F(RendererTest, AnExtraCameraFillsItsTextureUprightAndTakesPictures) {
     Place(red.ToColor(), {100, 0.5F, 2});
     Camera& extra = Object::Create("Extra").Add<Camera>();

@@ -37,8 +37,10 @@ GLuint GpuTexture::Bind(const Texture& texture, int unit, Edge edge) {
         texture.endStaleRow = texture.Height();
     }
     if (texture.firstStaleRow < texture.endStaleRow) {
+        texture.RestorePixels();
         UploadRows(texture.picture, texture.firstStaleRow, texture.endStaleRow);
         texture.firstStaleRow = texture.endStaleRow = 0;
+        texture.ReleasePixels();
         if (mipmapped)
             glGenerateMipmap(GL_TEXTURE_2D);
     }
