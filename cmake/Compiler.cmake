@@ -17,6 +17,11 @@ if(VETORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(VETORA_FUZZ)
+    # Every library reports its branches to the fuzzer; only the targets link its main. clang 14 cannot assemble a
+    # coroutine that is both counted and checked for the type of its indirect calls, a check that g++ lacks anyway.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

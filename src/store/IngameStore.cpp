@@ -329,6 +329,14 @@ void IngameStore::OnDestroyed() {
         return;
     instance = nullptr;
     storeController = nullptr;
+    // A store of a later program in the same process starts as in a new process.
+    initialized = false;
+    inventoryQueried = false;
+    busy = false;
+    restoreActive = false;
+    regranting = false;
+    coins = 0;
+    diamonds = 0;
     if (module)
         module->Forget(*this);
 }

@@ -79,7 +79,8 @@ TEST_F(StoreBuying, AnInGameBundleAnnouncesItselfBeforeItsThings) {
 TEST_F(StoreBuying, BalancesRefuseOverdraftsAndNeverWrapRound) {
     Start(catalogue, std::pair{100, 3});
     std::vector<int> added;
-    IngameStore::OnCoinsAdded.Join(nullptr, [&](int value) { added.push_back(value); });
+    const Trackable listening;
+    IngameStore::OnCoinsAdded.Join(&listening, [&](int value) { added.push_back(value); });
     EXPECT_FALSE(IngameStore::AddDiamonds(-5, true));
     EXPECT_FALSE(IngameStore::AddCoins(0, true));
     EXPECT_FALSE(IngameStore::AddCoins(std::numeric_limits<int>::min(), true));

@@ -79,6 +79,9 @@ protected:
         IngameStore::OnBundlePurchase.Clear();
         IngameStore::OnBusyStateChange.Clear();
         IngameStore::OnNewItemsChanged.Clear();
+        // Set by hand, for there is no game in the scene to reset them.
+        Game::isPlaying = false;
+        IngameStore::itemDataCallback = nullptr;
     }
 
     static std::string Describe(std::string_view kind, const PurchaseData& data) {

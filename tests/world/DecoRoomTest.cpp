@@ -210,7 +210,8 @@ TEST_F(DecoRoomTest, TheUpgradeStepFollowsTheLevelAndEndsAtTheTop) {
     EXPECT_TRUE(Shows("Upgrade/Xray1"));
 
     // The catalogue, which hears the purchase event first, raises the level; the block refreshes on the same event.
-    IngameStore::OnPurchase.Join(nullptr, [&](const Store::PurchaseData&) { xray.SetDecoVariation(0, 2, false); });
+    const Trackable listening;
+    IngameStore::OnPurchase.Join(&listening, [&](const Store::PurchaseData&) { xray.SetDecoVariation(0, 2, false); });
     details->SetEnabled(false);
     details->SetEnabled(true);
     details->SetRoom(&xray);

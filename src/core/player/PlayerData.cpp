@@ -48,8 +48,12 @@ void PlayerData::OnCreated() {
 }
 
 void PlayerData::OnDestroyed() {
-    if (instance == this)
-        instance = nullptr;
+    if (instance != this)
+        return;
+    instance = nullptr;
+    // A later program in the same process starts at no level, as a new process does.
+    playerLevel = 0;
+    playerProgress = 0;
 }
 
 std::int64_t PlayerData::GetXPForLevel(int level) {

@@ -101,10 +101,18 @@ void Game::OnStarted() {
 }
 
 void Game::OnDestroyed() {
+    // The scene ends with the program; a later program in the same process must find what a new process would.
+    editorMode = false;
+    quality = QualityLevel::undef;
+    isPlaying = false;
     globals = {};
+    lastSaveTime = {};
     storeConnectibles.clear();
     lastStoreConnectible = nullptr;
-    isPlaying = false;
+    storedRecords = {};
+    Timer::SetTimeStopped(true);
+    IngameStore::itemDataCallback = nullptr;
+    IngameStore::offerPhaseCallback = nullptr;
 }
 
 void Game::InitGlobal(IGlobal& global) {
@@ -312,6 +320,12 @@ bool Game::Dispatch(Handles handles) {
 
 void Game::AddStoreConnectible(IStoreConnectible* connectible) {
     storeConnectibles.push_back(connectible);
+}
+
+void Game::RemoveStoreConnectible(IStoreConnectible* connectible) {
+    std::erase(storeConnectibles, connectible);
+    if (lastStoreConnectible == connectible)
+        lastStoreConnectible = nullptr;
 }
 
 bool Game::GetItemData(const std::string& id, int& current, int& max) {

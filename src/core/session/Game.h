@@ -86,6 +86,7 @@ public:
     static AnimalData* currentAnimal();
 
     static void AddStoreConnectible(IStoreConnectible* connectible);
+    static void RemoveStoreConnectible(IStoreConnectible* connectible);
     static Asset<Sprite> GetItemIcon(const std::string& id);
     static void OnUnlock(const std::string& id);
     static void CollectReward(const RewardInfo& reward, int repetition, Vec2 position);

@@ -10,10 +10,13 @@
 namespace vetora {
 
 /// A game object that the store sells for. Each registers itself with `Game::AddStoreConnectible` when it is created,
-/// and answers only for its own ids.
+/// and answers only for its own ids. It leaves the list when it is destroyed.
 class IStoreConnectible {
 public:
-    virtual ~IStoreConnectible() = default;
+    IStoreConnectible() = default;
+    IStoreConnectible(const IStoreConnectible&) = delete;
+    IStoreConnectible& operator=(const IStoreConnectible&) = delete;
+    virtual ~IStoreConnectible();
 
     /// True if the id is this receiver's; then the owned count and the maximum.
     virtual bool GetItemData(const std::string& id, int& current, int& max) = 0;

@@ -13,13 +13,15 @@ class FilePreferences final : public Preferences {
 public:
     FilePreferences(std::string path, Disk& disk);
 
+    /// The file's text for `values`, and back; none for a damaged one.
+    static std::string Encode(const Values& values);
+    static std::optional<Values> Decode(std::string_view text);
+
 private:
     void Store() override;
 
     /// False if the file is missing or damaged.
     bool Load(const std::string& file);
-    static std::string Encode(const Values& values);
-    static std::optional<Values> Decode(std::string_view text);
 
     std::string path;
     Disk& disk;

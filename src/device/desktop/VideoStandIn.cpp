@@ -62,8 +62,10 @@ void VideoStandIn::Step(float seconds) {
     if (failing != Failure::notReady) {
         for (Load& load : loads)
             load.remaining -= seconds;
-        const auto done = std::ranges::partition(loads, [](const Load& load) { return load.remaining > 0; });
-        for (const Load& load : std::vector<Load>(done.begin(), done.end())) {
+        // The iterator form: clang's ranges cannot yet take the subrange that the other returns.
+        const auto done =
+            std::partition(loads.begin(), loads.end(), [](const Load& load) { return load.remaining > 0; });
+        for (const Load& load : std::vector<Load>(done, loads.end())) {
             if (failing == Failure::loadFails) {
                 Later([this, unit = load.unit] { OnAdLoadFailed.Raise(unit, "the test asked for a load failure"); });
             } else {
@@ -71,7 +73,7 @@ void VideoStandIn::Step(float seconds) {
                 Later([this, unit = load.unit] { OnAdLoaded.Raise(unit); });
             }
         }
-        loads.erase(done.begin(), done.end());
+        loads.erase(done, loads.end());
     }
     if (!showing)
         return;

@@ -45,6 +45,14 @@ void LocaManager::OnCreated() {
     Start(systemLocale);
 }
 
+void LocaManager::OnDestroyed() {
+    // A later program in the same process chooses its language anew.
+    if (instance == this) {
+        systemLocale.clear();
+        activeLocale.clear();
+    }
+}
+
 void LocaManager::InitForEditor() {
     instance->OnCreated();
 }

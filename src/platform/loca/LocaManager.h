@@ -41,6 +41,7 @@ public:
     VETORA_FIELDS(Component, editorLocale)
 
     void OnCreated() override;
+    void OnDestroyed() override;
     static void Start(const std::string& locale);
     static std::string GetFallbackLanguage(const std::string& language);
 

@@ -54,6 +54,7 @@ void QuestSystem::OnDestroyed() {
     if (instance == this) {
         instance = nullptr;
         pending.clear();
+        numCompleted = 0;
     }
 }
 

@@ -21,8 +21,12 @@ void SeasonManager::OnCreated() {
 }
 
 void SeasonManager::OnDestroyed() {
-    if (instance.Get() == this)
-        instance = nullptr;
+    if (instance.Get() != this)
+        return;
+    instance = nullptr;
+    // Conditions ask for the holiday without a calendar; after this one there is none until the next.
+    currentSeason = Season::undef;
+    currentHoliday = Holiday::undef;
 }
 
 void SeasonManager::OnStarted() {

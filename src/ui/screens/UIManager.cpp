@@ -97,8 +97,14 @@ void UIManager::OnStarted() {
 }
 
 void UIManager::OnDestroyed() {
-    if (instance == this)
-        instance = nullptr;
+    if (instance != this)
+        return;
+    instance = nullptr;
+    // The screens go with it; a later program in the same process starts from none.
+    currentGamestate = currentState = nextState = prevState = UIStateID::undef;
+    backToStart = false;
+    table = {};
+    groups.clear();
 }
 
 void UIManager::SetState(UIStateID state, UIStateStyle style) {

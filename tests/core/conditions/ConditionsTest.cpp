@@ -43,6 +43,12 @@ protected:
                   .Find("Main/Box")
                   ->Get<AnimalBox>();
     }
+    // Set by hand, for there is no player and no calendar in the scene to reset them.
+    ~ConditionsTest() override {
+        PlayerData::playerLevel = 0;
+        SeasonManager::currentSeason = Season::undef;
+        SeasonManager::currentHoliday = Holiday::undef;
+    }
 
     static Condition Make(ConditionType type, bool has) {
         Condition condition(type);

@@ -96,6 +96,7 @@ TEST_F(Greetings, SeasonNewsWaitsForItsHolidayAndNewsThatIsOffNeverShows) {
     EXPECT_EQ(Session(), Shown(false, "-"));
     EXPECT_EQ(Session(), Shown(true, "1.4"));
 
+    SeasonManager::currentHoliday = Holiday::undef;
     news->mode = NewsMode::off;
     news->onlyShowOnce = false;
     EXPECT_EQ(Session(), Shown(false, "1.4"));
@@ -108,6 +109,7 @@ TEST_F(Greetings, ADevelopmentRunShowsTheNewsEveryTimeWithoutEndingTheGreetings)
         EXPECT_FALSE(news->Show());
     EXPECT_THAT(PopupManager::instance->popupsToShow, SizeIs(2));
     EXPECT_EQ(preferences.GetString("news"), "-");
+    Game::editorMode = false;
 }
 
 TEST_F(Greetings, TheNewsButtonLeadsToItsTargetOnlyOnYes) {

@@ -42,6 +42,11 @@ protected:
         onXP.Join(&listener, [this](int level, int xp, float progress) { updates.push_back({level, xp, progress}); });
         onLevel.Join(&listener, [this](int level) { levelUps.push_back(level); });
     }
+    // Set by hand, for there is no store and no game in the scene to reset them.
+    ~PlayerDataTest() override {
+        Store::IngameStore::initialized = false;
+        Game::editorMode = false;
+    }
 
     static PlayerData& Player() { return *PlayerData::instance; }
 

@@ -58,6 +58,8 @@ protected:
     GameTest() {
         Game::OnGameEvent.Join(&events, [this](Game::Event event) { raised.push_back(NameOf(event)); });
     }
+    // Set by hand where the scene has no screens to reset it.
+    ~GameTest() override { UIManager::backToStart = false; }
 
     void BuildWithSellers() {
         BuildGame();

@@ -36,7 +36,9 @@ TEST(LocaTable, RefusesBadFilesAndKeepsCompleteGroups) {
     EXPECT_FALSE(table.LoadFromText(""));
     EXPECT_FALSE(table.LoadFromText("<other/>"));
     for (const char* text : {"<language id='en'>", "<language/>", "<language id='en'><A/><A/></language>",
-                             "<language id='en'><A><X>1</X></A><B><Y/><Y/></B></language>"})
+                             "<language id='en'><A><X>1</X></A><B><Y/><Y/></B></language>",
+                             "<language id='en'><A><X>1</X></A><B.C><Y/></B.C></language>",
+                             "<language id='en'><A><X>1</X></A><B><Y.Z/></B></language>"})
         EXPECT_THROW(table.LoadFromText(text), std::runtime_error) << text;
     EXPECT_THAT(table.GetKeys(), ElementsAre("A.X"));
 }

@@ -75,7 +75,7 @@ protected:
         IngameStore::itemDataCallback = [](const std::string& id, int& current, int& max) {
             return DecoManager::instance->GetItemData(id, current, max);
         };
-        IngameStore::OnPurchase.Join(nullptr, [](const Store::PurchaseData& data) {
+        IngameStore::OnPurchase.Join(&listening, [](const Store::PurchaseData& data) {
             DecoManager::instance->OnPurchase(data.id(), data.amount(), !data.purchase());
         });
         Timer::SetTimeStopped(false);
@@ -152,6 +152,8 @@ protected:
     PointerSystem pointerSystem;
     Finger finger;
     std::set<const RewardIcon*> seen;
+    /// Keeps the store's listeners no longer than the test.
+    Trackable listening;
 };
 
 TEST_F(DailyRewardTest, TheWeekShowsTheDaysOfItsCycleWithTodaysActive) {

@@ -214,6 +214,7 @@ TEST_F(SmallComponentsTest, TheQualitySwitchWorksOnlyInADevelopmentRun) {
     Step();
     EXPECT_EQ(Graphics::Quality(), GraphicsQuality::high);
     EXPECT_EQ(quality.qLevelOld, QualityLevel::high);
+    Game::editorMode = false;
 }
 
 } // namespace

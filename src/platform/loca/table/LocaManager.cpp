@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -31,11 +32,20 @@ std::string InnerText(pugi::xml_node element) {
     return collector.text;
 }
 
+/// A key is split at its dots, so no key could reach a name that holds one.
+void RequireNoDot(std::string_view kind, std::string_view name) {
+    if (name.find('.') != std::string_view::npos)
+        throw std::runtime_error(fmt::format("the loca {} {} has a dot in its name", kind, name));
+}
+
 LocaGroup ReadGroup(pugi::xml_node element) {
+    RequireNoDot("group", element.name());
     LocaGroup group(element.name());
     for (const pugi::xml_node entry : element.children())
-        if (entry.type() == pugi::node_element)
+        if (entry.type() == pugi::node_element) {
+            RequireNoDot("id", entry.name());
             group.Add(entry.name(), InnerText(entry));
+        }
     return group;
 }
 
