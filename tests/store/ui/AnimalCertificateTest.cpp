@@ -19,6 +19,7 @@
 #include "store/StoreTest.h"
 #include "store/studio/StorePreview.h"
 #include "store/ui/IngameStoreAnimalCertificate.h"
+#include "store/ui/IngameStoreButton.h"
 #include "support/AnalyticsCapture.h"
 #include "support/Finger.h"
 #include "support/LogCapture.h"
@@ -286,6 +287,16 @@ TEST_F(AnimalCertificateTest, TooLittleMoneyLeadsToTheStoreAndClosesTheWindow) {
     EXPECT_EQ(UIManager::currentState, UIStateID::store);
     EXPECT_FALSE(factory->IsAvailable(AnimalCertificate::bear));
     EXPECT_EQ(IngameStore::diamonds, 3);
+}
+
+TEST_F(AnimalCertificateTest, AClosedWindowLeavesATooExpensivePressInTheStoreAlone) {
+    Open({"certificate_bear"});
+    PopupManager::instance->OnButton("close");
+    Run(60);
+    ASSERT_FALSE(PopupManager::instance->IsPopupOpen());
+    IngameStoreButton::OnTooExpensiveButton.Raise();
+    Run(1);
+    EXPECT_FALSE(PopupManager::instance->IsPopupOpen());
 }
 
 TEST_F(AnimalCertificateTest, AMissingPreviewMachineIsAnErrorAndAnUnknownIdShowsNothingToBuy) {
