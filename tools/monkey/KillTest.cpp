@@ -6,7 +6,6 @@
 #include "ui/screens/UIManager.h"
 
 #include <fmt/core.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,12 +55,10 @@ public:
             } else if (!monkey.Step())
                 return;
             if (UIManager::currentState == UIStateID::start) {
-                // The monkey may have pressed play itself; and a window of the start menu may cover the button.
+                // The monkey may have pressed play itself.
                 Perform("wait 1.5");
                 if (UIManager::currentState != UIStateID::start)
                     continue;
-                if (!monkey.GoHome())
-                    throw std::runtime_error("the back key does not close what covers the start menu");
                 Enter();
             }
             watch.mostPlayed = std::max(watch.mostPlayed, PlayerData::totalGameTime());
@@ -72,10 +69,7 @@ private:
     /// From the start menu into the clinic, which loads the saved game; then that must be the last complete state
     /// or the one before it.
     void Enter() {
-        Perform("wait for visible Play within=8");
-        Perform("wait 1");
-        Perform("tap Play");
-        Perform("wait 2");
+        monkey.EnterClinic();
         Perform("expect no logged is damaged");
         Perform("expect no logged SetSaveData");
         Perform("expect no logged Game.Load");
@@ -96,10 +90,7 @@ private:
         watch.saveBefore = std::exchange(watch.lastSave, played);
     }
 
-    void Perform(const std::string& line) {
-        watch.run.Note(line);
-        monkey.GetPlayer().Perform(Expander(".").ExpandText(line, "kill test").front());
-    }
+    void Perform(const std::string& line) { monkey.Perform(line); }
 
     Watch& watch;
     Monkey monkey;
@@ -111,10 +102,7 @@ KillTest::KillTest(Program::Settings settings, std::uint64_t seed, int kills)
     : settings(std::move(settings)), seed(seed), kills(kills) {}
 
 int KillTest::Run() {
-    void* memory = mmap(nullptr, sizeof(Watch), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        throw std::runtime_error("out of memory");
-    Watch& watch = *new (memory) Watch();
+    Watch& watch = MakeShared<Watch>();
     watch.run.seed = seed;
     watch.run.steps = std::numeric_limits<std::int64_t>::max();
     watch.run.dice = RandomStream(seed);
@@ -123,7 +111,7 @@ int KillTest::Run() {
     RandomStream timing(seed ^ 0x6b696c6cU);
 
     int killed = 0;
-    for (int start = 0; killed < kills; ++start, ++watch.run.runs) {
+    for (; killed < kills; ++watch.run.runs) {
         watch.quit = false;
         watch.saving = false;
         watch.run.end = Run::End::finished;
@@ -148,10 +136,7 @@ int KillTest::Run() {
         if (wasKilled && whileSaving)
             ++watch.killsWhileSaving;
         if (watch.run.end == Run::End::failed || (!wasKilled && (!WIFEXITED(status) || WEXITSTATUS(status) != 0))) {
-            fmt::print(stderr, "vetora-monkey: seed {}, start {}: {}\nthe last steps:\n", seed, start,
-                       watch.run.end == Run::End::failed ? watch.run.failure.data() : "the game crashed");
-            for (const std::string& line : watch.run.Trail())
-                fmt::print(stderr, "  {}\n", line);
+            watch.run.PrintFailure(watch.run.end == Run::End::failed ? watch.run.failure.data() : "the game crashed");
             return 1;
         }
         watch.run.clock = watch.run.clock.AddHours(0.1);

@@ -4,7 +4,6 @@
 #include "monkey/Monkey.h"
 #include "support/TempFolder.h"
 
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,14 +24,6 @@ Plays the game at random and tells how to repeat a failure; or kills it at rando
 measures its memory over virtual hours of play and many returns to the start menu.
 )";
 
-template <class T>
-T& MakeShared() {
-    void* memory = mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        throw std::runtime_error("out of memory");
-    return *new (memory) T();
-}
-
 std::string HowItEnded(int status, const Run& run) {
     if (run.end == Run::End::failed)
         return run.failure.data();
@@ -42,9 +33,7 @@ std::string HowItEnded(int status, const Run& run) {
 }
 
 int ReportFailure(const Run& run, const std::string& what) {
-    fmt::print(stderr, "vetora-monkey: seed {}, step {}: {}\nthe last steps:\n", run.seed, run.step, what);
-    for (const std::string& line : run.Trail())
-        fmt::print(stderr, "  {}\n", line);
+    run.PrintFailure(what);
     fmt::print(stderr, "to see it again: vetora-monkey --seed {} --steps {}\n", run.seed, run.step + 1);
     return 1;
 }

@@ -52,10 +52,8 @@ public:
     Watcher(Run& run, const Program::Settings& settings) : run(run), monkey(run, settings) {}
 
     void Enter() {
-        Perform("wait for visible Play within=8");
+        monkey.EnterClinic();
         Perform("wait 1");
-        Perform("tap Play");
-        Perform("wait 3");
         if (!monkey.GoHome())
             throw std::runtime_error("the back key does not lead back to the clinic");
     }
@@ -84,10 +82,7 @@ public:
     Player& GetPlayer() { return monkey.GetPlayer(); }
 
 private:
-    void Perform(const std::string& line) {
-        run.Note(line);
-        monkey.GetPlayer().Perform(Expander(".").ExpandText(line, "memory test").front());
-    }
+    void Perform(const std::string& line) { monkey.Perform(line); }
 
     Run& run;
     Monkey monkey;
@@ -133,9 +128,7 @@ int MemoryTest::Run() {
         }
         watcher.GetPlayer().Quit();
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "vetora-monkey: seed {}, step {}: {}\nthe last steps:\n", seed, run.step, failure.what());
-        for (const std::string& line : run.Trail())
-            fmt::print(stderr, "  {}\n", line);
+        run.PrintFailure(failure.what());
         return 1;
     }
     return 0;

@@ -132,7 +132,7 @@ bool Monkey::Step() {
             run.Note("# the game quit");
             run.end = Run::End::restarted;
         } else {
-            run.Fail(failure.what());
+            run.Fail(fmt::format("{}\n  ({})", failure.what(), Describe()));
         }
     }
     run.clock = player.Now();
@@ -167,6 +167,16 @@ bool Monkey::IsHome() const {
     return std::ranges::none_of(UIManager::groups, [&](const Ref<UIGroup>& group) {
         return group && group->uiActive() && group != PopupManager::instance && row && !row->Contains(*group);
     });
+}
+
+void Monkey::EnterClinic() {
+    Perform("wait for visible Play within=8");
+    Perform("wait 1");
+    // Something may have opened over the start menu, such as the wheel from a news window.
+    if (!GoHome())
+        throw std::runtime_error("the back key does not clear the start menu: " + Describe());
+    Perform("tap Play");
+    Perform("wait 2");
 }
 
 std::string Monkey::Describe() {
@@ -252,7 +262,7 @@ void Monkey::Check() {
         return;
     }
     if (run.awaySince < 0)
-        run.awaySince = run.step;
+        run.LeaveHome();
     if (run.step - run.awaySince < stepsAway)
         return;
     const std::string where = NameOf(UIManager::currentState);

@@ -23,12 +23,15 @@ public:
     /// Pressing the back key until the game is back home; false if it never gets there.
     bool GoHome();
     bool IsHome() const;
+    /// From the start menu into the clinic, which loads the stored game.
+    void EnterClinic();
+    /// A step in the notation of the playthroughs, noted in the trail.
+    void Perform(const std::string& line);
     /// What the interface shows, for a failure.
     static std::string Describe();
     Player& GetPlayer() { return player; }
 
 private:
-    void Perform(const std::string& line);
     void Touch();
     void Drag();
     void JumpClock();

@@ -25,12 +25,30 @@ void Run::Fail(std::string_view message) {
     end = End::failed;
 }
 
-std::vector<std::string> Run::Trail() const {
+void Run::LeaveHome() {
+    awaySince = step;
+    trailWhenAway = trail;
+    notesWhenAway = notes;
+}
+
+std::vector<std::string> Run::Lines(const Trail& ring, std::int64_t count) {
     std::vector<std::string> lines;
-    for (std::int64_t note = std::max<std::int64_t>(0, notes - static_cast<std::int64_t>(trailLength)); note < notes;
+    for (std::int64_t note = std::max<std::int64_t>(0, count - static_cast<std::int64_t>(trailLength)); note < count;
          ++note)
-        lines.emplace_back(trail[static_cast<std::size_t>(note) % trailLength].data());
+        lines.emplace_back(ring[static_cast<std::size_t>(note) % trailLength].data());
     return lines;
+}
+
+void Run::PrintFailure(std::string_view what) const {
+    fmt::print(stderr, "vetora-monkey: seed {}, step {}: {}\n", seed, step, what);
+    if (awaySince >= 0) {
+        fmt::print(stderr, "the steps before it left the clinic and the start menu:\n");
+        for (const std::string& line : Lines(trailWhenAway, notesWhenAway))
+            fmt::print(stderr, "  {}\n", line);
+    }
+    fmt::print(stderr, "the last steps:\n");
+    for (const std::string& line : Lines(trail, notes))
+        fmt::print(stderr, "  {}\n", line);
 }
 
 } // namespace vetora::monkey

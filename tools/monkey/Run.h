@@ -4,13 +4,26 @@
 #include "engine/base/Random.h"
 #include "ui/screens/UIStateID.h"
 
+#include <sys/mman.h>
+
 #include <array>
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vetora::monkey {
+
+/// A new value in memory that the processes forked from here share with this one.
+template <class T>
+T& MakeShared() {
+    void* memory = mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::runtime_error("out of memory");
+    return *new (memory) T();
+}
 
 /// What one run of the game hands to the next, and to the process that watches them all. It lives in memory that
 /// outlasts the run's process, so it holds only plain values.
@@ -40,13 +53,20 @@ struct Run {
     std::array<std::int64_t, IndexOf(UIStateID::COUNT)> stepsIn{};
 
     /// The last steps, in the notation of the playthroughs, as a ring.
-    std::array<std::array<char, lineLength>, trailLength> trail{};
+    using Trail = std::array<std::array<char, lineLength>, trailLength>;
+    Trail trail{};
+    /// The ring as it was when the game left home, with its count of notes.
+    Trail trailWhenAway{};
+    std::int64_t notesWhenAway = 0;
     std::array<char, 1024> failure{};
 
     void Note(std::string_view line);
     void Fail(std::string_view message);
+    void LeaveHome();
     /// The oldest first.
-    std::vector<std::string> Trail() const;
+    static std::vector<std::string> Lines(const Trail& ring, std::int64_t count);
+    /// On the error stream: the seed, the step, what went wrong and the trail.
+    void PrintFailure(std::string_view what) const;
 };
 
 } // namespace vetora::monkey

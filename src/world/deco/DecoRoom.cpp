@@ -35,10 +35,6 @@ void DecoRoom::OnClose() {
 bool DecoRoom::Close() {
     if (!instance)
         return false;
-    // A screen opened over this one, such as the report, closes to the game state and leaves this one showing: then
-    // the state has moved on already, and only the screen is left to hide.
-    if (UIManager::currentState != UIStateID::roomDeco && UIManager::nextState != UIStateID::roomDeco)
-        instance->Show(false, UIManager::currentState, UIManager::currentState, false);
     const bool withPatient = Room::selectedAnimal() != nullptr;
     if (UIManager::instance)
         UIManager::instance->SetState(withPatient ? UIStateID::room : UIStateID::ingame, UIStateStyle::standard);
