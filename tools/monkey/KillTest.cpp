@@ -1,6 +1,7 @@
 #include "monkey/KillTest.h"
 
 #include "core/player/PlayerData.h"
+#include "core/session/Game.h"
 #include "engine/runtime/Application.h"
 #include "monkey/Monkey.h"
 #include "ui/screens/UIManager.h"
@@ -54,14 +55,10 @@ public:
                 return;
             } else if (!monkey.Step())
                 return;
-            if (UIManager::currentState == UIStateID::start) {
-                // The monkey may have pressed play itself.
-                Perform("wait 1.5");
-                if (UIManager::currentState != UIStateID::start)
-                    continue;
+            if (UIManager::currentState == UIStateID::start)
                 Enter();
-            }
-            watch.mostPlayed = std::max(watch.mostPlayed, PlayerData::totalGameTime());
+            if (Game::isPlaying)
+                watch.mostPlayed = std::max(watch.mostPlayed, PlayerData::totalGameTime());
         }
     }
 
@@ -73,6 +70,9 @@ private:
         Perform("expect no logged is damaged");
         Perform("expect no logged SetSaveData");
         Perform("expect no logged Game.Load");
+        // Between the sessions, in the start menu, no game is loaded.
+        if (!Game::isPlaying)
+            return;
         const double played = PlayerData::totalGameTime();
         if (played + slack < watch.saveBefore || played > watch.mostPlayed + enterTime)
             throw std::runtime_error(fmt::format("the game loaded a state played for {:.2f} s, but the last saves had "
@@ -83,6 +83,10 @@ private:
     }
 
     void Save(const std::string& line) {
+        if (!Game::isPlaying) {
+            Perform(line);
+            return;
+        }
         const double played = PlayerData::totalGameTime();
         watch.saving = true;
         Perform(line);

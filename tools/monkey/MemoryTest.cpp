@@ -112,23 +112,26 @@ int MemoryTest::Run() {
             Print(fmt::format("after {} h at step {}", hour, run.step), Measure());
         }
 
-        Usage first;
+        // The first returns may still see patients arrive and gifts appear; what each return leaves behind shows as
+        // growth over the second half.
+        Usage half;
         for (int count = 1; count <= returns; ++count) {
             watcher.ReturnToMenu();
             const Usage usage = Measure();
-            if (count == 1)
-                first = usage;
-            if (count == 1 || count % 10 == 0)
+            if (count == returns / 2)
+                half = usage;
+            if (count == 1 || count % 10 == 0 || count == returns / 2)
                 Print(fmt::format("after {} returns", count), usage);
-            if (count == returns && (usage.objects > first.objects || usage.components > first.components))
-                throw std::runtime_error(fmt::format("{} returns to the menu leave {} objects and {} components, one "
+            if (count == returns && returns >= 2 &&
+                (usage.objects > half.objects || usage.components > half.components))
+                throw std::runtime_error(fmt::format("{} returns to the menu leave {} objects and {} components, {} "
                                                      "left {} and {}",
-                                                     count, usage.objects, usage.components, first.objects,
-                                                     first.components));
+                                                     count, usage.objects, usage.components, returns / 2, half.objects,
+                                                     half.components));
         }
         watcher.GetPlayer().Quit();
     } catch (const std::exception& failure) {
-        run.PrintFailure(failure.what());
+        run.PrintFailure(fmt::format("{}\n  ({})", failure.what(), Monkey::Describe()));
         return 1;
     }
     return 0;

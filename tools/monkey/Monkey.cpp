@@ -94,7 +94,8 @@ bool Monkey::Step() {
         else if (roll < 620)
             Drag();
         else if (roll < 700)
-            Perform("back");
+            // In the start menu the back key quits, which is a restart.
+            Perform(run.restarts || UIManager::currentState != UIStateID::start ? "back" : "wait 0.5");
         else if (roll < 820)
             Perform(fmt::format("wait {:.2f}", run.dice.Range(0.1F, 1.5F)));
         else if (roll < 840)
@@ -170,13 +171,35 @@ bool Monkey::IsHome() const {
 }
 
 void Monkey::EnterClinic() {
-    Perform("wait for visible Play within=8");
-    Perform("wait 1");
-    // Something may have opened over the start menu, such as the wheel from a news window.
-    if (!GoHome())
-        throw std::runtime_error("the back key does not clear the start menu: " + Describe());
-    Perform("tap Play");
-    Perform("wait 2");
+    // The game may be on its way into the clinic already, or something may cover the start menu, such as the wheel
+    // from a news window or the device's purchase window.
+    int covered = 0;
+    for (int wait = 0; wait < 40; ++wait) {
+        const UIStateID state = UIManager::currentState;
+        if (state != UIStateID::start && state != UIStateID::undef && state != UIStateID::empty)
+            return;
+        if (state == UIStateID::start && !UIManager::IsTransitionActive() && Sight::FindVisible("Play")) {
+            if (IsReachable("Play")) {
+                Perform("tap Play");
+                Perform("wait 2");
+                return;
+            }
+            // What still fades out goes by itself; what stays has to answer the back key.
+            if (++covered > 12)
+                Perform("back");
+        }
+        Perform("wait 0.25");
+    }
+    throw std::runtime_error("the start menu does not come: " + Describe());
+}
+
+bool Monkey::IsReachable(const std::string& path) {
+    try {
+        Sight::Reach(path);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 std::string Monkey::Describe() {

@@ -37,6 +37,7 @@ private:
     void JumpClock();
     void Resize();
     void Check();
+    static bool IsReachable(const std::string& path);
     Vec2 RandomPoint();
     float Chance() { return run.dice.Range(0.F, 1.F); }
     template <class T>
