@@ -35,16 +35,6 @@ bool Hides(const Object& holder, Vec2 point) {
     return holder.Get<ClipRect>() && !Rect::BoundsOf(holder).Contains(Vec2(holder.ToLocal({point, 0})));
 }
 
-bool IsVisible(const Object& object) {
-    const Vec3 point = Project(object);
-    if (!object.IsActive() || point.z <= 0 || !Screen::Area().Contains(Vec2(point)))
-        return false;
-    for (const Object* holder = &object; holder; holder = holder->Parent())
-        if (Hides(*holder, Vec2(point)))
-            return false;
-    return true;
-}
-
 Object* FindVisibleAmong(const std::vector<Object*>& objects, std::string_view path) {
     const std::size_t slash = path.find('/');
     for (Object* object : objects) {
@@ -77,6 +67,16 @@ const Object* CoverInScene(const Object& target, Vec2 point) {
 }
 
 } // namespace
+
+bool IsVisible(const Object& object) {
+    const Vec3 point = Project(object);
+    if (!object.IsActive() || point.z <= 0 || !Screen::Area().Contains(Vec2(point)))
+        return false;
+    for (const Object* holder = &object; holder; holder = holder->Parent())
+        if (Hides(*holder, Vec2(point)))
+            return false;
+    return true;
+}
 
 Vec2 PointOf(const Object& object) {
     const Vec3 point = Project(object);

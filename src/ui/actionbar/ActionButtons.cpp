@@ -194,6 +194,10 @@ void ActionButtons::OnFrame() {
             }
         } else if (room->animal) {
             ShowButton(clipboard, true, true);
+        } else if (const ActionButton* chart = buttons.at(IndexOf(clipboard)).Get();
+                   activated || (chart && chart->GetObject().IsActiveSelf())) {
+            // The patient has left the room that is still selected, and takes its buttons along.
+            UpdateButtons(true);
         }
         Poll();
     } else if (activated) {

@@ -31,8 +31,10 @@ void PopupAnimalCertificate::OnNext() {
 }
 
 void PopupAnimalCertificate::OnTooExpensiveButton() {
-    if (PopupManager::instance)
-        PopupManager::instance->OnButton("close");
+    // A closed window stays switched on behind the hidden panel, and must not close whatever is shown next.
+    PopupManager* manager = PopupManager::instance.Get();
+    if (manager && !manager->popupsToShow.empty() && manager->popupsToShow.front().instance.Get() == this)
+        manager->OnButton("close");
 }
 
 void PopupAnimalCertificate::OnClose() {

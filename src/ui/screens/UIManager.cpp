@@ -128,10 +128,23 @@ void UIManager::SetState(UIStateID state, UIStateStyle style) {
                     group->Show(false, nextState, currentState, instant);
                     hidSome = true;
                 }
+        HideLeftOverScreens(current, next, instant);
         RestartPerformanceTimer();
     }
     if (style != UIStateStyle::standard || !current || !hidSome)
         ApplyNextState(instant);
+}
+
+void UIManager::HideLeftOverScreens(const UIStateData* current, const UIStateData* next, bool instant) {
+    // A state that was opened over another one, such as the report over a room's screen, leaves that one's screens
+    // showing; a change to a third state must not keep them, or they would take the back key and never let go.
+    const auto isScreenOfAState = [](const UIGroup& group) {
+        return std::ranges::any_of(table, [&](const auto& row) { return row && row->Contains(group); });
+    };
+    for (const Ref<UIGroup>& group : groups)
+        if (group && group->uiActive() && (!current || !current->Contains(*group)) &&
+            (!next || !next->Contains(*group)) && isScreenOfAState(*group))
+            group->Show(false, nextState, currentState, instant);
 }
 
 void UIManager::ApplyNextState(bool instant) {

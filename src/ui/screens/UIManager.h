@@ -99,6 +99,7 @@ private:
     void OnDestroyed() override;
 
     void ApplyNextState(bool instant);
+    void HideLeftOverScreens(const UIStateData* current, const UIStateData* next, bool instant);
     bool CheckStatesSwitch();
     /// False when the rest of the frame's step is to be skipped.
     bool FollowDeepLink();

@@ -19,6 +19,7 @@
 #include "store/StoreTest.h"
 #include "store/studio/StorePreview.h"
 #include "store/ui/IngameStoreAnimalCertificate.h"
+#include "store/ui/IngameStoreButton.h"
 #include "support/AnalyticsCapture.h"
 #include "support/Finger.h"
 #include "support/LogCapture.h"
@@ -308,6 +309,16 @@ TEST_F(AnimalCertificateTest, ASpecialGuestOfASpeciesNotOwnedShowsItAndLeadsToIt
     Run(1);
     EXPECT_FALSE(PopupManager::instance->IsPopupOpen());
     EXPECT_FALSE(OnStage()) << "the preview ends with the windows";
+}
+
+TEST_F(AnimalCertificateTest, AClosedWindowLeavesATooExpensivePressInTheStoreAlone) {
+    Open({"certificate_bear"});
+    PopupManager::instance->OnButton("close");
+    Run(60);
+    ASSERT_FALSE(PopupManager::instance->IsPopupOpen());
+    IngameStoreButton::OnTooExpensiveButton.Raise();
+    Run(1);
+    EXPECT_FALSE(PopupManager::instance->IsPopupOpen());
 }
 
 TEST_F(AnimalCertificateTest, AMissingPreviewMachineIsAnErrorAndAnUnknownIdShowsNothingToBuy) {

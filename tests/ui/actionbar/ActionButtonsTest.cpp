@@ -245,6 +245,20 @@ TEST_F(ActionBar, TheCareButtonsFollowTheBowlsWithinASecond) {
     EXPECT_FALSE(Enabled(giveFood));
 }
 
+TEST_F(ActionBar, APatientThatLeavesTheRoomTakesItsButtonsAlong) {
+    AnimalData& cat = Patient(AnimalClass::small_cat);
+    for (const char* name : {"CatBox", "Reception"}) {
+        room(name).SetAnimal(&cat, false);
+        Enter(room(name));
+        ASSERT_TRUE(Shown(clipboard)) << name;
+        room(name).SetAnimal(nullptr, false);
+        Step();
+        for (const ActionButtonType type : {giveFood, giveWater, clean, giveTreat, flap, stroke, clipboard})
+            EXPECT_FALSE(Shown(type)) << NameOf(type) << " in " << name;
+        EXPECT_FALSE(Bar().activated);
+    }
+}
+
 TEST_F(ActionBar, OtherRoomsShowOnlyTheChartAndTheReceptionCountsItsTaps) {
     AnimalData& cat = Patient(AnimalClass::small_cat);
     room("Reception").SetAnimal(&cat, true);
