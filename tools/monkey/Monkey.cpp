@@ -184,8 +184,11 @@ void Monkey::EnterClinic() {
                 Perform("wait 2");
                 return;
             }
-            // What still fades out goes by itself; what stays has to answer the back key.
-            if (++covered > 12)
+            // What still fades out goes by itself; a popup or the wheel that stays has to answer the back key. With
+            // nothing of the kind open, the back key would quit the game.
+            const bool answersBack = (PopupManager::instance && PopupManager::instance->IsPopupOpen()) ||
+                                     (WheelOfFortune::instance && WheelOfFortune::instance->show);
+            if (++covered > 12 && answersBack)
                 Perform("back");
         }
         Perform("wait 0.25");
