@@ -138,6 +138,17 @@ TEST_F(Rewards, CollectingAllCreditsOnceWithoutSaving) {
     EXPECT_TRUE(UIRewards::isEmpty());
 }
 
+TEST_F(Rewards, WhatStillFliesWhenTheGameEndsIsPaidAndKept) {
+    const LogCapture log;
+    UIRewards::Add(FlyingObjectType::coin, 7);
+    Run(.6F);
+    world.Quit();
+    EXPECT_EQ(IngameStore::coins, 7);
+    EXPECT_THAT(saves, testing::Contains(true)) << "the balance is written as the game goes";
+    world.ClearScene();
+    EXPECT_THAT(log.errors, testing::IsEmpty()) << "no icon was lost";
+}
+
 TEST_F(Rewards, FlightTimeFollowsTheDistanceAcrossTheScreen) {
     const Vec2 size = Screen::Size();
     IngameUI::targetCoins = size;

@@ -1,5 +1,6 @@
 #include "monkey/Monkey.h"
 
+#include "device/desktop/TestStore.h"
 #include "engine/input/PointerSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Screen.h"
@@ -184,10 +185,12 @@ void Monkey::EnterClinic() {
                 Perform("wait 2");
                 return;
             }
-            // What still fades out goes by itself; a popup or the wheel that stays has to answer the back key. With
-            // nothing of the kind open, the back key would quit the game.
+            // What still fades out goes by itself; a popup, the wheel or the device's purchase window that stays has
+            // to answer the back key. With nothing of the kind open, the back key would quit the game.
+            const auto* store = dynamic_cast<const device::TestStore*>(&device::Billing::Get());
             const bool answersBack = (PopupManager::instance && PopupManager::instance->IsPopupOpen()) ||
-                                     (WheelOfFortune::instance && WheelOfFortune::instance->show);
+                                     (WheelOfFortune::instance && WheelOfFortune::instance->show) ||
+                                     (store && store->PendingPurchase());
             if (++covered > 12 && answersBack)
                 Perform("back");
         }

@@ -232,12 +232,16 @@ void UIRewards::PlaySound(const Asset<Sound>& sound) const {
         audio->PlayOneShot(sound);
 }
 
-void UIRewards::CollectAll() {
+void UIRewards::CollectAll(bool save) {
     if (!instance)
         return;
     for (const Ref<RewardIcon>& icon : instance->objects)
         if (icon)
-            icon->Collect(false);
+            icon->Collect(save);
+}
+
+void UIRewards::OnAppQuit() {
+    CollectAll(true);
 }
 
 void UIRewards::OnAnimationDone(const Animator& animator, bool /*visible*/) {

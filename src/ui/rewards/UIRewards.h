@@ -63,7 +63,7 @@ public:
     static void AddItem(ItemVariation item, int count, Vec2 pos);
     static void AddStatus(FlyingObjectType type, Vec2 pos);
     /// Credits at once what has not been credited; the icons finish their flights all the same.
-    static void CollectAll();
+    static void CollectAll(bool save = false);
     static void OnAnimationDone(const Animator& animator, bool visible);
 
     void Init() override;
@@ -73,6 +73,8 @@ private:
     void CheckContent() const override;
     void OnCreated() override;
     void OnDestroyed() override;
+    /// What still flies when the game ends, over the start menu say, is paid and kept rather than lost.
+    void OnAppQuit() override;
     void OnFrame() override;
 
     void Spawn(FlyingObjectType type, const std::string& id, const Asset<Sprite>& icon, int count, int value, Vec2 pos);
