@@ -4,6 +4,7 @@
 #include "core/chart/Clipboard.h"
 #include "core/diseases/Diseases.h"
 #include "core/patients/AnimalData.h"
+#include "core/patients/AnimalFactory.h"
 #include "engine/base/Log.h"
 #include "engine/content/Expander.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,7 @@
 #include "minigames/xray/MinigameXRay.h"
 #include "playtest/Sight.h"
 #include "store/IngameStore.h"
+#include "ui/screens/UIManager.h"
 #include "world/deco/DecoManager.h"
 #include "world/loot/LootBox.h"
 #include "world/rooms/Room.h"
@@ -127,7 +129,8 @@ void Bot::Run() {
 }
 
 std::string Bot::Situation() const {
-    std::string text;
+    std::string text = fmt::format("ui {} -> {} (from {}); ", NameOf(UIManager::currentState),
+                                   NameOf(UIManager::nextState), NameOf(UIManager::prevState));
     if (const IMinigame* game = MinigameManager::activeGame.Get())
         text += fmt::format("minigame {} in {}; ", NameOf(game->therapy), NameOf(game->phase));
     if (const AnimalData* animal = Clipboard::instance ? Clipboard::instance->currentAnimal() : nullptr)
@@ -150,7 +153,7 @@ bool Bot::Act() {
     if (TryTap("Menu/Play"))
         return true;
     return CollectOrClose() || UseChart() || TakeGifts() || MeetNewPatient() || CareForBoxes() ||
-           TreatWaitingPatients() || BuildRooms() || LeaveRoomView();
+           TreatWaitingPatients() || BuySpecies() || BuildRooms() || LeaveRoomView();
 }
 
 bool Bot::PlayMinigame(IMinigame& game) {
@@ -514,6 +517,52 @@ bool Bot::BuildRooms() {
         Wait(2);
     Do("back");
     Wait(3);
+    return true;
+}
+
+bool Bot::BuySpecies() {
+    // The cheapest certificate that the coins pay for, bought from the store's page of animals.
+    const AnimalTypeInfo* cheapest = nullptr;
+    int lowest = std::numeric_limits<int>::max();
+    if (!AnimalFactory::instance)
+        return false;
+    for (const AnimalTypeInfo* info : AnimalFactory::instance->animalInfos) {
+        if (!info || AnimalFactory::instance->IsAvailable(info->certificate))
+            continue;
+        const Store::IapItem* item = Store::IngameStore::GetItem(info->storeID);
+        const double last = lastBuyTry[info->storeID];
+        if (item && item->priceCoins > 0 && item->priceCoins <= Store::IngameStore::coins &&
+            item->priceCoins < lowest && (last == 0 || playSeconds - last > 300)) {
+            lowest = item->priceCoins;
+            cheapest = info;
+        }
+    }
+    if (!cheapest)
+        return false;
+    lastBuyTry[cheapest->storeID] = playSeconds;
+    LeaveRoomView();
+    if (!TryTap("Hud/Buttons/Store"))
+        return false;
+    Wait(1.5);
+    if (TryTap("StoreScreen/Board/Tabs/Animals/Plain"))
+        Wait(1.5);
+    for (int page = 0; page < 6 && !Reachable(cheapest->storeID); ++page) {
+        if (!TryTap("StoreScreen/Board/Page/Next"))
+            break;
+        Wait(1);
+    }
+    if (TryTap(cheapest->storeID)) {
+        Wait(2);
+        if (TryTap("CertificateWindow/Page/Buy2/Coins/Normal") || TryTap("CertificateWindow/Page/Buy/Coins/Normal"))
+            Wait(2);
+        if (TryTap("NewCertificateWindow/Yes"))
+            Wait(1.5);
+    }
+    // Whatever is still open over the store, then the store itself.
+    for (int step = 0; step < 3 && Visible("StoreScreen/Board"); ++step) {
+        Do("back");
+        Wait(1.5);
+    }
     return true;
 }
 

@@ -60,6 +60,7 @@ private:
     bool MeetNewPatient();
     bool CareForBoxes();
     bool TreatWaitingPatients();
+    bool BuySpecies();
     bool BuildRooms();
     bool LeaveRoomView();
 

@@ -9,40 +9,44 @@ using namespace vetora;
 namespace {
 
 constexpr std::string_view usage =
-    "usage: vetora-bot [--hours H] [--first-hour] [--trace] [--shots DIR] [--data-dir DIR] [--seed N]\n"
+    "usage: vetora-bot [--hours H] [--first-hour] [--pace] [--trace] [--shots DIR] [--data-dir DIR] [--seed N]\n"
     "Plays a new game by finger until it owns every room at its top level and every species and has healed every\n"
-    "disease, or for H hours of play. --first-hour plays one hour and checks its pace. It fails on a stall, a logged\n"
+    "disease, or for H hours of play. --first-hour plays one hour and checks its pace; --pace checks\n"
+    "the early part of it (the first patient and a new room) after a shorter run. It fails on a stall, a logged\n"
     "error or a missing text, and when a run without --hours ends before the game is complete.\n";
 
-/// The pace of the first hour that the game's tables aim at.
-void RequireFirstHourPace(const Bot& bot) {
+/// The first play time at which the named goal was met, if it was.
+std::optional<double> WhenReached(const Progress& progress, std::string_view name) {
+    for (const Progress::Milestone& milestone : progress.Milestones())
+        if (milestone.name == name)
+            return milestone.hours;
+    return std::nullopt;
+}
+
+/// The pace that the game's tables aim at: the first patient healed within three minutes and a new room early on,
+/// and, over a whole first hour, about level 10 and several species.
+void RequirePace(const Bot& bot, bool wholeHour) {
     const Progress& progress = bot.GetProgress();
-    const auto when = [&](std::string_view name) {
-        for (const Progress::Milestone& milestone : progress.Milestones())
-            if (milestone.name == name)
-                return milestone.hours;
-        return std::optional<double>();
-    };
     std::vector<std::string> misses;
-    if (const auto healed = when("first patient healed"); !healed || *healed > 3.0 / 60)
+    if (const auto healed = WhenReached(progress, "first patient healed"); !healed || *healed > 3.0 / 60)
         misses.emplace_back("the first patient was not healed within three minutes");
-    if (progress.Level() < 8)
-        misses.push_back(fmt::format("level {} instead of about 10", progress.Level()));
-    if (!when("a new room"))
+    if (!WhenReached(progress, "a new room"))
         misses.emplace_back("no new room");
-    if (progress.SpeciesOwned() < 3)
+    if (wholeHour && progress.Level() < 8)
+        misses.push_back(fmt::format("level {} instead of about 10", progress.Level()));
+    if (wholeHour && progress.SpeciesOwned() < 3)
         misses.push_back(fmt::format("{} species instead of several", progress.SpeciesOwned()));
     for (const std::string& miss : misses)
         fmt::print("vetora-bot: {}\n", miss);
     if (!misses.empty())
-        throw std::runtime_error("the first hour is off its pace");
+        throw std::runtime_error("the game is off its pace");
 }
 
 } // namespace
 
 int main(int argc, char** argv) try {
     const CommandLine arguments(argc, argv, {"--hours", "--data-dir", "--seed", "--shots"},
-                                {"--first-hour", "--trace"});
+                                {"--first-hour", "--pace", "--trace"});
     if (!arguments.Others().empty())
         throw UsageError("takes no script");
     const bool firstHour = arguments.Has("--first-hour");
@@ -81,8 +85,8 @@ int main(int argc, char** argv) try {
     for (const Progress::Milestone& milestone : bot.GetProgress().Milestones())
         fmt::print("  {:28} {}\n", milestone.name,
                    milestone.hours ? fmt::format("{:.2f} h on the clock", *milestone.hours) : "not reached");
-    if (firstHour)
-        RequireFirstHourPace(bot);
+    if (firstHour || arguments.Has("--pace"))
+        RequirePace(bot, firstHour);
     else if (!arguments.Has("--hours") && !bot.GetProgress().Complete())
         throw std::runtime_error("the game is not complete");
     return 0;

@@ -461,13 +461,16 @@ void Clipboard::StartTherapy(AnimalData& patient) {
     }
 }
 
+Room* Clipboard::UnboughtRoomFor(const Therapy& therapy, const AnimalData& patient) {
+    // Once every room of the kind is bought there is none left to show, and that is no fault: the view stays.
+    return Facility::FindFirstRoomOfType(therapy.GetRoom(Room::selected.Get()), patient.family(),
+                                         RoomSearchParameter::unfurnished, false);
+}
+
 void Clipboard::GoToRequiredRoom(AnimalData& patient) {
-    if (const Therapy* next = TherapyEntry(patient.nextTherapy)) {
-        Room* room = Facility::FindFirstRoomOfType(next->GetRoom(Room::selected.Get()), patient.family(),
-                                                   RoomSearchParameter::unfurnished, true);
-        if (room)
+    if (const Therapy* next = TherapyEntry(patient.nextTherapy))
+        if (Room* room = UnboughtRoomFor(*next, patient))
             Facility::TeleportTo(room, nullptr);
-    }
     patient.BackToBox(false);
     SoundPlayer::Click();
 }
@@ -479,9 +482,7 @@ void Clipboard::OnStep(ClipboardTherapyStep* step) {
     if (MinigameManager::activeGame && !MinigameManager::activeGame->OnUIWantsToClose(true))
         return;
     const Therapy* entry = TherapyEntry(step->therapy);
-    Room* room = entry ? Facility::FindFirstRoomOfType(entry->GetRoom(Room::selected.Get()), patient->family(),
-                                                       RoomSearchParameter::unfurnished, true)
-                       : nullptr;
+    Room* room = entry ? UnboughtRoomFor(*entry, *patient) : nullptr;
     if (MinigameManager::IsMinigameActive(false) && MinigameManager::activeGame) {
         IMinigame& running = *MinigameManager::activeGame;
         patient->OnMinigame(running.therapy, true, true, -1);

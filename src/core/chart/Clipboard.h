@@ -24,6 +24,7 @@
 namespace vetora {
 
 class AnimalData;
+class Room;
 struct DiseaseInfo;
 struct Therapy;
 class Routine;
@@ -154,6 +155,8 @@ private:
     void UpdateHelperFrame(const AnimalData& patient) const;
     void StartTherapy(AnimalData& patient);
     void GoToRequiredRoom(AnimalData& patient);
+    /// The first room not yet bought where the therapy would be given to the patient, or none.
+    static Room* UnboughtRoomFor(const Therapy& therapy, const AnimalData& patient);
     ClosePopupRetval OnHelperAnswer(PopupRetval answer, int animalID);
 
     void ShowCoins() const;

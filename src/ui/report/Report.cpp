@@ -46,8 +46,13 @@ void Report::OnClose() {
 }
 
 bool Report::Close() {
-    if (instance && UIManager::instance)
-        UIManager::instance->SetState(UIManager::currentGamestate, UIStateStyle::standard);
+    if (!instance || !UIManager::instance)
+        return false;
+    // A screen opened over the report on top of it has become the state, and a change of state hides only the groups
+    // of the state it leaves: the report goes by itself then, or it could never be left.
+    if (UIManager::currentState != UIStateID::report && instance->uiShow())
+        instance->Show(false, UIManager::currentGamestate, UIManager::currentState, false);
+    UIManager::instance->SetState(UIManager::currentGamestate, UIStateStyle::standard);
     return false;
 }
 

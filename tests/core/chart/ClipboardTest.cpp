@@ -347,6 +347,20 @@ TEST_F(ChartTest, ButtonsDoNothingAtAllUnlessTheChartShowsTheSelectedPatient) {
     EXPECT_EQ(chart().curMode(), Clipboard::Mode::therapy);
 }
 
+TEST_F(ChartTest, TappingAStepOrTheMissingRoomWhenNoneIsLeftToBuyKeepsTheViewAndLogsNothing) {
+    // Every cat box is bought and no cardio room exists at all.
+    AnimalData& cat = Cat(DiseaseID::D_flea, 3, "CatBox");
+    cat.nextTherapy = TherapyID::cardiogram;
+    Open();
+    LogCapture log;
+    for (const Ref<ClipboardTherapyStep>& step : chart().steps())
+        chart().OnStep(step.Get());
+    chart().OnButton("room_required");
+    Step();
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_EQ(Room::selected.Get(), &room("CatBox"));
+}
+
 TEST_F(ChartTest, TheRewardsAreCountedOneByOneAndCollectHurriesThenStamps) {
     Options::playSounds = true;
     Cat(DiseaseID::D_dandruff, 1, "CatBox");

@@ -50,6 +50,19 @@ TEST_F(ReportTest, OpensAtItsTabSwitchesByFingerAndClosesToTheGameUnderIt) {
     EXPECT_EQ(UIManager::currentState, UIStateID::room);
 }
 
+TEST_F(ReportTest, ItClosesToTheGameEvenWhenAnotherScreenWasOpenedOnTopOfIt) {
+    // The report opens as the next screen is asked for, and that one becomes the state above it.
+    Open("");
+    UIManager::instance->SetState(UIStateID::store, UIStateStyle::additive);
+    Step();
+    ASSERT_TRUE(Report::instance->uiShow());
+    Tap("Report/Panel/Close");
+    Run(.5F);
+    EXPECT_FALSE(Report::instance->uiShow());
+    EXPECT_EQ(UIManager::currentState, UIStateID::room);
+    EXPECT_FALSE(Report::OnBack());
+}
+
 TEST_F(ReportTest, TheOverviewCountsThePatientsByTheirNextStepAndRefreshesOnePartAFrameAfterARest) {
     AnimalData& waiting = Cat("Mimi");
     waiting.nextTherapy = TherapyID::wait_short;
