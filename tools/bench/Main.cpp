@@ -20,6 +20,7 @@ constexpr std::string_view usage = R"(usage: vetora-bench [OPTION]...
   --data-dir DIR    keeps the full clinic's game there, and measures the one there if it holds one
   --shot FILE       a picture of the clinic as it is measured, in PNG
   --seconds S       measured in real time at each pace (5)
+  --quick           draws none of the frames on the way to the clinic, so that its start figure is too low
 )";
 
 constexpr int crowdObjects = 2000;
@@ -107,7 +108,8 @@ double SecondsFrom(const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    const CommandLine arguments(argc, argv, {"--frames", "--scene", "--animated", "--data-dir", "--shot", "--seconds"});
+    const CommandLine arguments(argc, argv, {"--frames", "--scene", "--animated", "--data-dir", "--shot", "--seconds"},
+                                {"--quick"});
     // Each figure as soon as it is known, for a run that takes minutes.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int frames = arguments.GetInt("--frames", 200);
@@ -115,6 +117,8 @@ int main(int argc, char** argv) try {
         throw UsageError("it takes only options, and --frames must be at least 1");
     const std::string scene = arguments.Get("--scene");
     const double seconds = SecondsFrom(arguments.Get("--seconds", "5"));
+    if (arguments.Has("--quick"))
+        WaitWithoutDrawing();
 
     const TempFolder emptyData;
     const RunFigures empty = MeasureEmptyWindow(emptyData.Path(), frames);

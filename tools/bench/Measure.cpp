@@ -36,6 +36,8 @@ constexpr int eventSpacing = 60;
 /// A lowered rate takes hold this long after the last switch of screens.
 constexpr double settlingSeconds = 3;
 
+bool drawsWhileWaiting = true;
+
 class Stopwatch {
 public:
     double Milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
@@ -170,6 +172,10 @@ private:
 
 } // namespace
 
+void WaitWithoutDrawing() {
+    drawsWhileWaiting = false;
+}
+
 RunFigures MeasureEmptyWindow(const std::string& dataFolder, int frames) {
     return InChild<RunFigures>(dataFolder, [&](const Program::Settings& settings) {
         const Stopwatch sinceLaunch;
@@ -189,7 +195,7 @@ RunFigures MeasureEmptyWindow(const std::string& dataFolder, int frames) {
 void MakeFullClinic(const std::string& dataFolder, const std::string& scene) {
     InChild<bool>(dataFolder, [&](Program::Settings& settings) {
         SetScene(settings, scene);
-        Session session(settings);
+        Session session(settings, drawsWhileWaiting);
         session.ToClinic();
         FurnishEverything();
         session.Frames(1);
@@ -203,7 +209,7 @@ ClinicFigures MeasureClinic(const std::string& dataFolder, const std::string& sc
                             const std::string& shot) {
     return InChild<ClinicFigures>(dataFolder, [&](Program::Settings& settings) {
         SetScene(settings, scene);
-        Session session(settings);
+        Session session(settings, drawsWhileWaiting);
         session.ToClinic();
         if (!shot.empty())
             WriteFile(shot, session.GetProgram().GetEngine().Screenshot().EncodePng());
@@ -227,7 +233,7 @@ ClinicFigures MeasureClinic(const std::string& dataFolder, const std::string& sc
 FrameTimes MeasureBusyClinic(const std::string& dataFolder, const std::string& scene, int frames) {
     return InChild<FrameTimes>(dataFolder, [&](Program::Settings& settings) {
         SetScene(settings, scene);
-        Session session(settings);
+        Session session(settings, drawsWhileWaiting);
         session.ToClinic();
         ClinicEvents events;
         return TimeFrames(frames, [&](int number) {
@@ -242,7 +248,7 @@ FrameTimes MeasureBusyClinic(const std::string& dataFolder, const std::string& s
 LoadFigures MeasureLoad(const std::string& dataFolder, const std::string& scene, Pace pace, double seconds) {
     return InChild<LoadFigures>(dataFolder, [&](Program::Settings& settings) {
         SetScene(settings, scene);
-        Session session(settings);
+        Session session(settings, drawsWhileWaiting);
         session.ToClinic();
         Program& program = session.GetProgram();
 

@@ -45,6 +45,10 @@ struct LoadFigures {
 /// How the game runs in real time: on a screen that does not lower the frame rate, on one that does, and minimised.
 enum class Pace { standard, lowered, minimised };
 
+/// From now on the games below step the frames they wait through to their screens without drawing them: a run that
+/// only shows that the measurements work is over in a fraction of the time, but its start figures are too low.
+void WaitWithoutDrawing();
+
 /// Each of these runs in a process of its own, so that none inherits another's memory or warm driver. The game's data
 /// lies in `dataFolder`. They throw if that process fails or logs an error.
 RunFigures MeasureEmptyWindow(const std::string& dataFolder, int frames);

@@ -35,17 +35,24 @@ void Session::Frame() {
     program.GetEngine().Draw();
 }
 
+void Session::Wait() {
+    if (drawsWhileWaiting)
+        Frame();
+    else
+        program.Step(frameTime);
+}
+
 void Session::FrameUntil(const std::function<bool()>& done, float seconds, std::string_view what) {
     for (float waited = 0; !done(); waited += frameTime) {
         if (waited > seconds)
             throw std::runtime_error("the game never got " + std::string(what));
-        Frame();
+        Wait();
     }
 }
 
 void Session::Frames(float seconds) {
     for (float waited = 0; waited < seconds; waited += frameTime)
-        Frame();
+        Wait();
 }
 
 bool Session::IsMenuUsable() {
@@ -76,7 +83,7 @@ void Session::ToClinic() {
 void Session::PressBack() {
     for (const bool down : {true, false}) {
         Input::Get().SetKey(Key::back, down);
-        Frame();
+        Wait();
     }
 }
 

@@ -14,8 +14,9 @@ class Session {
 public:
     static constexpr float frameTime = 1.F / 60;
 
-    explicit Session(const Program::Settings& settings)
-        : launched(std::chrono::steady_clock::now()), program(settings) {}
+    /// Unless it `drawsWhileWaiting`, the frames it steps until the game gets somewhere are not drawn.
+    explicit Session(const Program::Settings& settings, bool drawsWhileWaiting = true)
+        : launched(std::chrono::steady_clock::now()), drawsWhileWaiting(drawsWhileWaiting), program(settings) {}
 
     void Frame();
     /// Steps frames until `done`; throws, naming `what`, when that takes more than `seconds` of game time.
@@ -34,7 +35,10 @@ public:
     Program& GetProgram() { return program; }
 
 private:
+    void Wait();
+
     std::chrono::steady_clock::time_point launched;
+    bool drawsWhileWaiting;
     double menuMilliseconds = 0;
     Program program;
 };

@@ -42,6 +42,11 @@ std::optional<float> Collider::Cast(const Ray& ray) const {
 }
 
 bool Collider::Overlaps(const Collider& other) const {
+    // Most pairs lie far apart, and their upright bounds show that at a fraction of the walk below.
+    const Vec3 apart = glm::abs(WorldCenter() - other.WorldCenter());
+    const Vec3 reach = WorldHalfExtent() + other.WorldHalfExtent();
+    if (apart.x > reach.x || apart.y > reach.y || apart.z > reach.z)
+        return false;
     // Gilbert's method: walk towards the shortest gap between the shapes until a plane parts them. Shapes that no plane
     // parts after this many steps are as good as touching.
     constexpr int mostSteps = 200;
@@ -58,6 +63,18 @@ bool Collider::Overlaps(const Collider& other) const {
 
 Vec3 Collider::WorldCenter() const {
     return GetObject().ToWorld(center);
+}
+
+Vec3 Collider::WorldHalfExtent() const {
+    // Every shape is symmetric about its centre, so its farthest points along the axes give its upright bounds.
+    const Vec3 middle = WorldCenter();
+    Vec3 half{};
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 direction{};
+        direction[axis] = 1;
+        half[axis] = std::abs(Farthest(direction)[axis] - middle[axis]);
+    }
+    return half;
 }
 
 Vec3 Collider::Farthest(Vec3 direction) const {

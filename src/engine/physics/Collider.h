@@ -19,14 +19,16 @@ public:
     /// True for one that lies wholly inside the other, too.
     bool Overlaps(const Collider& other) const;
     Vec3 WorldCenter() const;
+    /// Half the size of an upright box about `WorldCenter` that holds the whole shape.
+    Vec3 WorldHalfExtent() const;
+    /// The point of the shape, in the world, that lies farthest along `direction`.
+    Vec3 Farthest(Vec3 direction) const;
 
     VETORA_FIELDS(Component, center)
 
     /// These two work around `center`, in the object's space, where directions have any length but zero.
     virtual std::optional<float> CastLocal(const Ray& ray) const = 0;
     virtual Vec3 FarthestLocal(Vec3 direction) const = 0;
-
-    Vec3 Farthest(Vec3 direction) const;
 
     void OnEnabled() final;
     void OnDisabled() final;

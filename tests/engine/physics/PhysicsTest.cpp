@@ -86,6 +86,27 @@ TEST_F(PhysicsTest, OverlapsFollowTheShapesAndNotTheirBounds) {
     }
 }
 
+TEST_F(PhysicsTest, UprightBoundsHoldTurnedScaledAndShearedShapesTightly) {
+    for (const char* collider :
+         {"SphereCollider .3 center=1,0,0", "CapsuleCollider .3 2 x", "BoxCollider 1,2,3", "QuadCollider 2,1"}) {
+        // An unevenly scaled parent shears its turned child.
+        Object& leaning =
+            BuildShape("turn=30,0,20 scale=3,1,.5", "object child turn=0,40,10\n    " + std::string(collider));
+        const auto& shape = leaning.Children().front()->Require<Collider>();
+        const Vec3 center = shape.WorldCenter();
+        const Vec3 half = shape.WorldHalfExtent();
+        for (int axis = 0; axis < 3; ++axis) {
+            Vec3 direction{};
+            direction[axis] = 1;
+            // The farthest point along each axis touches the bounds, and the farthest along any other lies within.
+            EXPECT_NEAR(shape.Farthest(direction)[axis] - center[axis], half[axis], 1e-4) << collider << " " << axis;
+            for (const Vec3 other : {Vec3{1, 1, 1}, Vec3{-1, 2, .5F}, Vec3{.3F, -1, -2}})
+                EXPECT_LE(std::abs(shape.Farthest(other)[axis] - center[axis]), half[axis] + 1e-4F) << collider;
+        }
+        leaning.SetActive(false);
+    }
+}
+
 TEST_F(PhysicsTest, EveryEnterOfATriggerIsFollowedByOneExit) {
     Object& door = BuildShape("", "BoxCollider\n  Trigger layers=2048");
     BuildShape("layer=9", "SphereCollider");
