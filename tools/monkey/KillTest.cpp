@@ -43,12 +43,13 @@ public:
     void Play() {
         Enter();
         while (watch.run.end == Run::End::finished) {
-            const int roll = watch.run.dice.Range(0, 100);
-            if (roll < 50)
+            // Quitting is rare, so that most runs last until the kill.
+            const int roll = watch.run.dice.Range(0, 1000);
+            if (roll < 500)
                 Save("pause hours=0");
-            else if (roll < 55)
+            else if (roll < 550)
                 Save("back");
-            else if (roll < 57) {
+            else if (roll < 552) {
                 watch.run.Note("quit");
                 watch.quit = true;
                 monkey.GetPlayer().Quit();

@@ -185,13 +185,14 @@ void Monkey::EnterClinic() {
                 Perform("wait 2");
                 return;
             }
-            // What still fades out goes by itself; a popup, the wheel or the device's purchase window that stays has
-            // to answer the back key. With nothing of the kind open, the back key would quit the game.
+            // What still fades out goes by itself. The device's purchase window is answered by its own button; a popup
+            // or the wheel that stays answers the back key. With nothing of the kind open, the back key would quit.
             const auto* store = dynamic_cast<const device::TestStore*>(&device::Billing::Get());
             const bool answersBack = (PopupManager::instance && PopupManager::instance->IsPopupOpen()) ||
-                                     (WheelOfFortune::instance && WheelOfFortune::instance->show) ||
-                                     (store && store->PendingPurchase());
-            if (++covered > 12 && answersBack)
+                                     (WheelOfFortune::instance && WheelOfFortune::instance->show);
+            if (++covered > 12 && store && store->PendingPurchase() && IsReachable("Actions/Cancel"))
+                Perform("tap Actions/Cancel");
+            else if (covered > 12 && answersBack)
                 Perform("back");
         }
         Perform("wait 0.25");
