@@ -80,14 +80,15 @@ bool Helpers::GetHelperAction(HelperType type, int animal) {
     if (!IsPooled(type))
         return false;
     int& left = savedata.leftActions.at(IndexOf(type));
-    if (left > 0)
-        Log::Info("Helpers.GetHelperAction: {}, {} left", NameOf(type), left - 1);
-    if (--left >= 0) {
-        OnStatusChange.Raise(type, false);
-        return true;
+    // A stored count below 0 is none left, and must not be counted down any further.
+    if (left <= 0) {
+        left = 0;
+        return false;
     }
-    left = 0;
-    return false;
+    Log::Info("Helpers.GetHelperAction: {}, {} left", NameOf(type), left - 1);
+    --left;
+    OnStatusChange.Raise(type, false);
+    return true;
 }
 
 int Helpers::GetLeftActions(HelperType type) const {

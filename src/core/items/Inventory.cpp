@@ -2,6 +2,7 @@
 
 #include "core/items/ItemSaveData.h"
 #include "core/session/Game.h"
+#include "engine/base/Math.h"
 #include "engine/base/XmlRecord.h"
 #include "ui/itembar/IInventoryFrame.h"
 
@@ -18,7 +19,7 @@ Item* Inventory::GetItem(ItemVariation variation) {
 
 void Inventory::AddItem(ItemVariation variation, int count) {
     if (Item* item = GetItem(variation)) {
-        item->count += count;
+        item->count = AddClamped(item->count, count);
         instance->RefreshSlots();
     }
 }
@@ -146,7 +147,7 @@ bool Inventory::OnPurchase(const std::string& id, int count, bool /*restore*/) {
     Item* item = FindByStoreID(id);
     if (!item)
         return false;
-    item->count += count;
+    item->count = AddClamped(item->count, count);
     RefreshSlots();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "core/session/Game.h"
 #include "core/time/Timer.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/base/XmlRecord.h"
 #include "engine/scene/Object.h"
@@ -145,9 +146,10 @@ void AnimalFactory::SetSaveData(const std::string& data, int /*version*/) {
             if (record.animalTypeCount.size() < typeCount)
                 record.animalTypeCount.resize(typeCount);
             record.animalCertificateCount.assign(certificateCount, 0);
-            for (const AnimalType type : EnumValues<AnimalType>())
-                record.animalCertificateCount.at(IndexOf(GetCertificateByType(type))) +=
-                    record.animalTypeCount.at(IndexOf(type));
+            for (const AnimalType type : EnumValues<AnimalType>()) {
+                int& count = record.animalCertificateCount.at(IndexOf(GetCertificateByType(type)));
+                count = AddClamped(count, record.animalTypeCount.at(IndexOf(type)));
+            }
             record.version = 1;
         }
         savedata = std::move(record);
@@ -362,9 +364,11 @@ AnimalData* AnimalFactory::GenerateAnimal(AnimalCertificate certificate, int var
         record.disease = *disease;
         record.diseasePhase = 0;
         Log::Info("AnimalFactory.GenerateAnimal: {} - {}", NameOf(certificate), NameOf(record.disease));
-        ++savedata.animalCertificateCount.at(IndexOf(AnimalCertificate::all));
-        ++savedata.animalCertificateCount.at(IndexOf(certificate));
-        savedata.purchasedAnimalsSeries = IsAvailable(certificate) ? savedata.purchasedAnimalsSeries + 1 : 0;
+        for (const AnimalCertificate counted : {AnimalCertificate::all, certificate}) {
+            int& count = savedata.animalCertificateCount.at(IndexOf(counted));
+            count = AddClamped(count, 1);
+        }
+        savedata.purchasedAnimalsSeries = IsAvailable(certificate) ? AddClamped(savedata.purchasedAnimalsSeries, 1) : 0;
     }
 
     const Asset<Template>& prefab = record.female ? look.prefabFemale : look.prefabMale;

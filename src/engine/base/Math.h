@@ -7,6 +7,9 @@
 #include <glm/ext/vector_float4.hpp>
 #include <glm/geometric.hpp>
 
+#include <cstdint>
+#include <limits>
+
 // Space is left-handed with y up: yaw 0 looks along +z and yaw 90 along +x. Angles are degrees.
 // glm leaves its types uninitialised by default, so write `Vec3 v{}` and `Quat q = noRotation`.
 namespace vetora {
@@ -40,6 +43,12 @@ constexpr float Clamp01(float value) {
 template <class T>
 constexpr T Lerp(const T& from, const T& to, float t) {
     return from + (to - from) * Clamp01(t);
+}
+
+/// `a + b`, held at the ends of int rather than wrapping round: counts read from a stored record may be anything.
+constexpr int AddClamped(int a, int b) {
+    const std::int64_t sum = std::int64_t{a} + b;
+    return static_cast<int>(Clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// Where `value` lies between the two, from 0 to 1; 0 if they are equal.

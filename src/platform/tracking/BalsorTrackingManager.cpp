@@ -5,6 +5,7 @@
 #include "device/Http.h"
 #include "device/Preferences.h"
 #include "device/Settings.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Routine.h"
 #include "platform/tracking/ClientInfo.h"
 #include "platform/tracking/Settings.h"
@@ -33,6 +34,23 @@ Routine HoldUntilDone(std::shared_ptr<const device::HttpResponse> response) {
 }
 
 } // namespace
+
+bool BalsorTrackingManager::KeepsTheKeySecret(std::string_view url) {
+    const std::string lower = ToLower(url);
+    if (lower.starts_with("https://"))
+        return true;
+    constexpr std::string_view plain = "http://";
+    if (!lower.starts_with(plain))
+        return false;
+    const std::string_view rest = std::string_view(lower).substr(plain.size());
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    // A name before an '@' is no host at all, so "localhost:1@elsewhere" goes elsewhere.
+    if (authority.find('@') != std::string_view::npos)
+        return false;
+    const std::string_view host = authority.starts_with('[') ? authority.substr(0, authority.find(']') + 1)
+                                                             : authority.substr(0, authority.find(':'));
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
 
 void BalsorTrackingManager::OnCreated() {
     if (Instance)
@@ -106,7 +124,7 @@ void BalsorTrackingManager::Post(const std::string& body) {
     const device::Settings& settings = device::Settings::Get();
     const std::string url = settings.Value("tracking_url");
     const std::string key = settings.Value(LIVE ? "tracking_key" : "tracking_development_key");
-    if (url.empty() || key.empty())
+    if (url.empty() || key.empty() || !KeepsTheKeySecret(url))
         return;
     StartRoutine(
         HoldUntilDone(device::Http::Get().Send({.url = url,

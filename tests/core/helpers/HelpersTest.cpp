@@ -68,8 +68,10 @@ TEST_F(HelpersTest, AFreeHelperCannotBeHiredBecauseTheStoreRefusesAChangeOfNothi
 }
 
 TEST_F(HelpersTest, EachActionUsesOneUntilNoneIsLeftButThePersonalHelperNeedsNone) {
-    Load("<HelpersSaveData><leftActions><int>0</int><int>1</int><int>0</int><int>0</int><int>0</int></leftActions>"
-         "<helperAnimal>7</helperAnimal></HelpersSaveData>");
+    Load("<HelpersSaveData><leftActions><int>0</int><int>1</int><int>0</int><int>-2147483648</int><int>0</int>"
+         "</leftActions><helperAnimal>7</helperAnimal></HelpersSaveData>");
+    EXPECT_FALSE(helpers->GetHelperAction(HelperType::clean, 3)) << "a stored debt is none left";
+    EXPECT_EQ(helpers->GetLeftActions(HelperType::clean), 0);
     EXPECT_TRUE(helpers->GetHelperAction(HelperType::food, 3));
     EXPECT_EQ(helpers->GetLeftActions(HelperType::food), 0);
     EXPECT_FALSE(helpers->GetHelperAction(HelperType::food, 3));

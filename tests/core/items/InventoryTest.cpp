@@ -8,6 +8,8 @@
 #include "ui/itembar/IInventoryFrame.h"
 #include "ui/itembar/Slot.h"
 
+#include <limits>
+
 namespace vetora {
 namespace {
 
@@ -151,6 +153,17 @@ TEST_F(InventoryTest, AnUnreadableRecordIsAWarningAndANewStart) {
                             2);
     EXPECT_EQ(Count(ItemVariation::treat_01), 6);
     EXPECT_EQ(Count(ItemVariation::food_meat), 0);
+}
+
+TEST_F(InventoryTest, AStockTooLargeToCountStaysAtTheLargestCount) {
+    inventory().SetSaveData("<ArrayOfItemSaveData>"
+                            "<ItemSaveData><item>treat_01</item><count>2147483000</count></ItemSaveData>"
+                            "<ItemSaveData><item>treat_01</item><count>2147483000</count></ItemSaveData>"
+                            "</ArrayOfItemSaveData>",
+                            2);
+    EXPECT_EQ(Count(ItemVariation::treat_01), std::numeric_limits<int>::max());
+    EXPECT_TRUE(inventory().OnPurchase("cookie", 10, false));
+    EXPECT_EQ(Count(ItemVariation::treat_01), std::numeric_limits<int>::max()) << "not wrapped round to a debt";
 }
 
 TEST_F(InventoryTest, TheStoreSellsPacksByStoreIdBeyondTheMaximum) {

@@ -13,6 +13,7 @@
 #include "support/SceneTest.h"
 
 #include <deque>
+#include <limits>
 
 namespace vetora {
 namespace {
@@ -256,6 +257,8 @@ TEST_F(AnimalFactoryTest, AnOldRecordIsCountedByTheSpeciesItsTypesBecame) {
     old.animalTypeCount[IndexOf(AnimalType::polar_bear)] = 1;
     old.animalTypeCount[IndexOf(AnimalType::blackbear)] = 1;
     old.animalTypeCount[IndexOf(AnimalType::pig)] = 5;
+    old.animalTypeCount[IndexOf(AnimalType::arcticfox)] = std::numeric_limits<int>::max();
+    old.animalTypeCount[IndexOf(AnimalType::redfox)] = 3;
     old.animalTypeCount[IndexOf(AnimalType::rendeer)] = 1;
     old.animalTypeCount.resize(20);
     old.animalCertificateCount = {7, 7};
@@ -263,6 +266,7 @@ TEST_F(AnimalFactoryTest, AnOldRecordIsCountedByTheSpeciesItsTypesBecame) {
     factory->SetSaveData(ToXml(old), 2);
     EXPECT_EQ(Count(AnimalCertificate::bear), 4);
     EXPECT_EQ(Count(AnimalCertificate::undef), 1);
+    EXPECT_EQ(Count(AnimalCertificate::fox), std::numeric_limits<int>::max()) << "held, not wrapped round";
     EXPECT_EQ(Count(AnimalCertificate::all), 0);
     EXPECT_EQ(factory->Record().version, 1);
     EXPECT_EQ(factory->Record().animalCertificateCount.size(), AnimalFactory::certificateCount);

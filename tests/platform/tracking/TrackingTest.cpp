@@ -125,6 +125,31 @@ TEST_F(TrackingTest, AFailingCollectorIsNeitherRetriedNorMentioned) {
     EXPECT_EQ(log.errors.size() + log.warnings.size() + log.information.size(), 0U);
 }
 
+TEST(TrackingAddress, TheKeyTravelsOnlyEncryptedOrToThisComputer) {
+    const std::pair<const char*, bool> addresses[] = {
+        {"https://collector.example/api/event/collect-delta", true},
+        {"HTTPS://collector.example/", true},
+        {"http://127.0.0.1:8080/api/event/collect-delta", true},
+        {"http://localhost/", true},
+        {"http://[::1]:9/", true},
+        {"http://collector.example/api/event/collect-delta", false},
+        {"http://127.0.0.1.collector.example/", false},
+        {"http://localhost:1@collector.example/", false},
+        {"http://[::1", false},
+        {"ftp://collector.example/", false},
+        {"collector.example", false},
+    };
+    for (const auto& [address, sent] : addresses)
+        EXPECT_EQ(BalsorTrackingManager::KeepsTheKeySecret(address), sent) << address;
+}
+
+TEST_F(TrackingTest, AnAddressThatWouldShowTheKeyOnTheWayGetsNothing) {
+    server.AnswerWith(200);
+    settings.Set("tracking_url", "http://someone@" + server.Url("/api/event/collect-delta").substr(7));
+    TrackingController::Initialize();
+    EXPECT_THAT(Received(0), IsEmpty());
+}
+
 TEST_F(TrackingTest, DescribesTheDevice) {
     const device::Locale odd("es_419");
     description.model = "Amazon " + std::string(250, 'x');
