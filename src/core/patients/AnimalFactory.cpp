@@ -152,6 +152,10 @@ void AnimalFactory::SetSaveData(const std::string& data, int /*version*/) {
             }
             record.version = 1;
         }
+        // The game writes only finite times; any other would keep the next patient away for good.
+        for (float* time : {&record.timeNextCheck, &record.timeNextAnimal})
+            if (!std::isfinite(*time))
+                *time = 0;
         savedata = std::move(record);
     });
     hasRecord = true;

@@ -329,6 +329,16 @@ TEST_F(AnimalFactoryTest, ArrivalTimeGathersOnceASecondUntilTheClinicCanTakeAPat
     EXPECT_EQ(factory->Record().timeNextAnimal, 3);
     EXPECT_EQ(factory->Record().timeNextCheck, 0.5F);
     EXPECT_EQ(Count(AnimalCertificate::all), 0);
+
+    // A timer that is no number would hold every later patient back for good.
+    AnimalFactorySaveData broken;
+    broken.timeNextAnimal = std::numeric_limits<float>::quiet_NaN();
+    broken.timeNextCheck = -std::numeric_limits<float>::infinity();
+    factory->SetSaveData(ToXml(broken), 2);
+    for (int half = 0; half < 7; ++half)
+        Timer::onUpdate.Raise(0.5F);
+    EXPECT_EQ(factory->Record().timeNextAnimal, 3);
+    EXPECT_EQ(factory->Record().timeNextCheck, 0.5F);
 }
 
 class AnimalCatalogue : public SceneTest {
