@@ -219,7 +219,8 @@ void MinigameDisinfection::OnEvent(MinigameAnimatorEventType type) {
 void MinigameDisinfection::OnFrame() {
     if (CloseIfUnplayable())
         return;
-    MinigameSimpleItemDrop::OnFrame();
+    // Not the docking frame step: the tool's clip ends this game by its event (OnEvent), not by stopping.
+    MinigameSimpleItemDrop::OnFrame(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 } // namespace vetora

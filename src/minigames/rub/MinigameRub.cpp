@@ -63,7 +63,8 @@ void MinigameRub::OnCamAtTarget() {
 }
 
 void MinigameRub::SetPhase(MinigamePhase newPhase) {
-    DockingMinigame::SetPhase(newPhase);
+    // Both run: the docking step plays the tool's clips and the symptoms, the rubbing step the spot and its help.
+    DockingMinigame::SetPhase(newPhase); // NOLINT(bugprone-parent-virtual-call)
     RubbingMinigame::SetPhase(newPhase);
     if (newPhase == MinigamePhase::waitForPlayer)
         SetProgress(0);

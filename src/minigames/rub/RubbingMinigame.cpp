@@ -179,7 +179,8 @@ void RubbingMinigame::RubFrame(bool clipPlaying) {
         else if (phase == MinigamePhase::waitForPlacement)
             SetPhase(MinigamePhase::waitForPlayer);
     }
-    MinigameSimpleItemDrop::OnFrame();
+    // The phases were stepped above from the rubbing clip, in place of the docking frame step.
+    MinigameSimpleItemDrop::OnFrame(); // NOLINT(bugprone-parent-virtual-call)
     if (phase == MinigamePhase::waitForPlayer && idleCounter >= paticlesDelay && targetParticles &&
         targetParticles->IsEmitting())
         targetParticles->SetEmission(false);
