@@ -7,7 +7,6 @@ namespace vetora::device {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// The stand-in with a placeholder that has its countdown and its close button, and a diary of its events.
 class VideoStandInTest : public UiTest {

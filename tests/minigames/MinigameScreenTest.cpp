@@ -19,7 +19,6 @@ namespace vetora {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// The game's own minigame screen, in English, before a camera 10 units away.
 class MinigameScreenTest : public SceneTest {

@@ -21,7 +21,6 @@
 namespace vetora {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The game's real options window in its popups, with its texts and sounds, the stored preferences, the settings and

@@ -18,7 +18,6 @@ namespace vetora {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// A group that counts what its animation reports as visible.
 class CountingGroup final : public UIGroup {

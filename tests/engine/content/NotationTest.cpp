@@ -4,6 +4,7 @@
 #include "engine/content/Outline.h"
 #include "support/TempFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace vetora {
@@ -20,7 +21,7 @@ std::string Flatten(const std::vector<Node>& nodes) {
         for (const std::string& value : node.values)
             text += " <" + value + ">";
         for (const auto& [key, value] : node.attributes)
-            text += " " + key + "=<" + value + ">";
+            text += fmt::format(" {}=<{}>", key, value);
         if (!node.children.empty())
             text += " {" + Flatten(node.children) + "}";
     }

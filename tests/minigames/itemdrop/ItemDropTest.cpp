@@ -196,7 +196,7 @@ TEST_F(ItemDrop, MedicineBesideThePatientIsRefusedAndOnItWorksAfterItsExperience
     DragTo(ItemVariation::antibiotic_std, OnScreen(beside));
     EXPECT_EQ(medicine.phase, MinigamePhase::waitForItem);
     EXPECT_EQ(output.voices.size(), 1U);
-    EXPECT_FALSE(UIRewards::instance->objects.size());
+    EXPECT_TRUE(UIRewards::instance->objects.empty());
 
     DragTo(ItemVariation::antibiotic_std, OnScreen(onBack));
     EXPECT_EQ(medicine.phase, MinigamePhase::done);

@@ -6,6 +6,8 @@
 #include "platform/camera/CameraTarget.h"
 #include "support/SceneTest.h"
 
+#include <fmt/format.h>
+
 namespace vetora {
 namespace {
 
@@ -36,7 +38,7 @@ TEST_F(DockingPlaces, EveryLookHasThePlacesOfEveryRubWashAndDisinfection) {
         Object& patient = resources.Load<Template>(name)->Instantiate();
         const auto& markers = patient.Require<AnimalObjects>();
         for (const auto& [therapy, game] : games) {
-            SCOPED_TRACE(therapy + " on " + name);
+            SCOPED_TRACE(fmt::format("{} on {}", therapy, name));
             const Ref<AnimalObject>& marker =
                 markers.Objects().at(IndexOf(game->dockingPositionType)).at(IndexOf(game->dockingPosition));
             const Ref<AnimalObject>& dock =

@@ -73,6 +73,7 @@ TEST_F(AdManagerTest, FailedLoadsWaitTwiceAsLongEachTimeUpToAMinuteAndALoadReset
         return std::round(LoadTimes().back() - failed);
     };
     std::vector<float> waits;
+    waits.reserve(8);
     for (int failure = 0; failure < 8; ++failure)
         waits.push_back(waitAfterFailure());
     EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 64, 64));

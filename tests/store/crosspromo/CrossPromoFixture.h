@@ -107,6 +107,7 @@ protected:
     }
     std::vector<std::string> BannerNames() const {
         std::vector<std::string> names;
+        names.reserve(CrossPromo::banners.size());
         for (const BannerInfo& banner : CrossPromo::banners)
             names.push_back(banner.name);
         return names;

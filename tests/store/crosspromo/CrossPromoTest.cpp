@@ -11,7 +11,6 @@ namespace vetora::CrossPromotion {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 using State = CrossPromo::LoadingState;
