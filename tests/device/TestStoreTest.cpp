@@ -45,6 +45,9 @@ protected:
               - zebra_sku price="$$2.99" value=2.99 currency=USD
             object device/test_purchase
               Canvas
+              object Titles
+                object coins_sku active=false
+                  Text text="A heap of coins"
               object Product
                 Rect top size=600,60
                 Text
@@ -104,7 +107,8 @@ TEST_F(TestStoreTest, AsksInItsDialogAndAnswersOnceAButtonIsPressed) {
     testStore.InitiatePurchase("coins");
     testStore.InitiatePurchase("zebra");
     Step();
-    EXPECT_EQ(At("Product").Require<Text>().GetText(), "coins_sku   $0.99");
+    EXPECT_EQ(At("Product").Require<Text>().GetText(), "$0.99");
+    EXPECT_TRUE(At("Titles/coins_sku").IsActive());
     testStore.Step();
     EXPECT_THAT(Notes(), ElementsAre("not bought zebra: existingPurchasePending"));
 
@@ -113,6 +117,15 @@ TEST_F(TestStoreTest, AsksInItsDialogAndAnswersOnceAButtonIsPressed) {
     EXPECT_THAT(Notes(), ElementsAre("not bought coins: userCancelled"));
     Step();
     EXPECT_FALSE(world.Find("Product"));
+
+    // A product that the dialog has no name for is shown by its store id.
+    testStore.InitiatePurchase("zebra");
+    Step();
+    EXPECT_EQ(At("Product").Require<Text>().GetText(), "zebra_sku   $2.99");
+    finger.Tap(At("Cancel"));
+    testStore.Step();
+    Notes();
+    Step();
 
     testStore.InitiatePurchase("coins");
     Step();

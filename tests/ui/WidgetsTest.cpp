@@ -184,9 +184,16 @@ TEST_F(Widgets, BarsPricesTabsAndToggles) {
             Tabs prefab=Tab
             object Tab
               Rect size=180,88
-              Tab notifierObj=Badge txtNotifier=Badge txtLabelActive=Label objActive=Plain objSelected=Lit
+              Tab notifierObj=Badge txtNotifier=Badge txtLabelActive=Label objActive=Plain objSelected=Lit \
+                  icons=Plain/Icon,Lit/Icon
               object Plain
+                object Icon active=false
+                  Rect
+                  Image
               object Lit
+                object Icon active=false
+                  Rect
+                  Image
               object Label
                 Text
               object Badge
@@ -214,10 +221,19 @@ TEST_F(Widgets, BarsPricesTabsAndToggles) {
     auto& tabs = *world.Find("Tabs")->Get<Tabs>();
     std::vector<int> heard;
     tabs.onTab = [&](int id) { heard.push_back(id); };
+    // Pictures go by the tab's id; one beyond the list keeps the template's hidden one.
+    tabs.pictures = {{}, {}, {}, {}, Asset<Sprite>("animals/species/cat_icon")};
     tabs.Add(4, "POPUP_YES", 2, true);
     tabs.Add(7, "POPUP_NO", 0, false);
     ASSERT_EQ(tabs.tabs.size(), 2U);
     EXPECT_EQ(tabs.tabs[1]->GetObject().Name(), "7");
+    ASSERT_EQ(tabs.tabs[0]->icons.size(), 2U);
+    for (const Ref<Image>& icon : tabs.tabs[0]->icons) {
+        EXPECT_TRUE(icon->GetObject().IsActiveSelf());
+        EXPECT_EQ(icon->GetSprite().Name(), "animals/species/cat_icon");
+    }
+    for (const Ref<Image>& icon : tabs.tabs[1]->icons)
+        EXPECT_FALSE(icon->GetObject().IsActiveSelf());
     EXPECT_TRUE(tabs.tabs[0]->notifierObj->IsActiveSelf());
     EXPECT_FALSE(tabs.tabs[1]->notifierObj->IsActiveSelf());
     EXPECT_TRUE(tabs.tabs[0]->objSelected->IsActiveSelf() && tabs.tabs[1]->objActive->IsActiveSelf());

@@ -157,9 +157,14 @@ void TestStore::ShowDialog(const Product& product) {
     Object& shown = resources->Load<Template>(std::string(dialogTemplate))->Instantiate();
     dialog = &shown;
     shown.SurviveSceneLoads();
+    // A player reads the product's name where the dialog has one; its store id stands in for a missing one.
+    Object* title = shown.Find("Titles/" + product.definition.storeSpecificId);
+    if (title)
+        title->SetActive(true);
     if (const Object* line = shown.Find("Product"))
         if (auto* text = line->Get<Text>())
-            text->SetText(product.definition.storeSpecificId + "   " + product.localizedPriceString);
+            text->SetText(title ? product.localizedPriceString
+                                : product.definition.storeSpecificId + "   " + product.localizedPriceString);
     for (const auto& [name, buy] : {std::pair{"Buy", true}, {"Cancel", false}})
         if (const Object* button = shown.Find(name))
             if (auto* control = button->Get<Button>())

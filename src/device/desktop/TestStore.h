@@ -12,7 +12,8 @@ class Files;
 
 /// A store in which nothing costs money, so that purchases can be tried on a computer. Its prices are the content's
 /// table `device/test_store`, by store id; a product without a row is not offered. Before each purchase it asks in the
-/// dialog `device/test_purchase`, which says that this is a test, and answers once a button is pressed. It keeps the
+/// dialog `device/test_purchase`, which says that this is a test, shows the product's name (its child of `Titles` named
+/// for the store id, or else the store id) and price, and answers once a button is pressed. It keeps the
 /// receipts of non-consumables in a file of the data folder, and it always initialises, with what prices it has.
 class TestStore final : public Billing {
 public:

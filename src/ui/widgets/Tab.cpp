@@ -25,6 +25,14 @@ void Tab::Select(bool selected) const {
         objActive->SetActive(!selected);
 }
 
+void Tab::SetPicture(const Asset<Sprite>& picture) const {
+    for (const Ref<Image>& icon : icons)
+        if (icon) {
+            icon->SetSprite(picture);
+            icon->GetObject().SetActive(true);
+        }
+}
+
 void Tab::OnClick() {
     if (auto* row = GetObject().GetAbove<Tabs>())
         row->OnClick(*this);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace vetora {
 
@@ -17,13 +21,16 @@ public:
     /// The look when not selected.
     Ref<Object> objActive;
     Ref<Object> objSelected;
+    /// The picture in each look, shown only once the tab is given one.
+    std::vector<Ref<Image>> icons;
 
-    VETORA_FIELDS(Component, notifierObj, txtNotifier, txtLabelActive, txtLabelSelected, objActive, objSelected)
+    VETORA_FIELDS(Component, notifierObj, txtNotifier, txtLabelActive, txtLabelSelected, objActive, objSelected, icons)
 
 public:
     int id() const { return tabId; }
     void Init(const std::string& label, int newId, int countNew, bool selected);
     void Select(bool selected) const;
+    void SetPicture(const Asset<Sprite>& picture) const;
     /// The tab's button: tells the row.
     void OnClick();
 

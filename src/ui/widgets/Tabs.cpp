@@ -6,6 +6,7 @@
 #include "platform/toolkit/Instantiater.h"
 #include "ui/widgets/Tab.h"
 
+#include <cstddef>
 #include <string>
 
 namespace vetora {
@@ -25,6 +26,8 @@ void Tabs::Add(int id, const std::string& locaID, int countNew, bool selected) {
     // Named by their id, so that a tab can be found as the others of a screen are.
     tab->GetObject().SetName(std::to_string(id));
     tab->Init(LocaManager::GetString(locaID), id, countNew, selected);
+    if (id >= 0 && static_cast<std::size_t>(id) < pictures.size() && pictures[static_cast<std::size_t>(id)])
+        tab->SetPicture(pictures[static_cast<std::size_t>(id)]);
     tabs.emplace_back(tab);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Sprite.h"
 #include "ui/widgets/Tab.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vetora {
 
@@ -15,8 +18,10 @@ public:
     Ref<Tab> prefab;
     std::vector<Ref<Tab>> tabs;
     std::function<void(int)> onTab = [](int) {};
+    /// A picture for each tab by its id; a tab without one keeps the template's.
+    std::vector<Asset<Sprite>> pictures;
 
-    VETORA_FIELDS(Component, prefab)
+    VETORA_FIELDS(Component, prefab, pictures)
 
 public:
     void Add(int id, const std::string& locaID, int countNew, bool selected);
