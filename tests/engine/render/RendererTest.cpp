@@ -204,6 +204,38 @@ TEST_F(RendererTest, AFileTextureKeepsItsPixelsAndUpdatesOnceDrawn) {
     EXPECT_EQ(OnScreen({100, 350}), blue);
 }
 
+TEST_F(RendererTest, ALargeFileTextureIsHalvedBelowHighQualityAndMadeOnesNever) {
+    // Columns of red and blue, one pixel wide: halved, each texel mixes a pair of them.
+    Picture columns(1024, 2, red);
+    for (int x = 1; x < columns.Width(); x += 2)
+        columns.Paste(Picture(1, 2, blue), x, 0);
+    resources.Add("columns", Texture::assetKind, columns.EncodePng());
+    const Asset<Texture> file("columns");
+    const auto made = std::make_shared<Texture>(columns);
+    const Box2 firstColumns{{0, 0}, {4.F / 1024, 1}};
+    const auto firstColumnOf = [&](const std::shared_ptr<Texture>& texture) {
+        interface.Clear();
+        interface.SetTexture(texture);
+        interface.AddRect({{0, 0}, {1280, 720}}, {}, firstColumns);
+        return OnScreen({100, 350});
+    };
+
+    for (const auto quality :
+         {GraphicsQuality::high, GraphicsQuality::medium, GraphicsQuality::low, GraphicsQuality::high}) {
+        Graphics::SetQuality(quality);
+        const Pixel seen = firstColumnOf(file.Share());
+        if (quality == GraphicsQuality::high) {
+            EXPECT_EQ(seen, red);
+        } else {
+            EXPECT_NEAR(seen.r, 128, 2);
+            EXPECT_NEAR(seen.b, 128, 2);
+        }
+        EXPECT_EQ(firstColumnOf(made), red);
+    }
+    EXPECT_EQ(file->Width(), 1024);
+    EXPECT_EQ(file->Pixels().At(1, 0), blue);
+}
+
 TEST_F(RendererTest, AnExtraCameraFillsItsTextureUprightAndTakesPictures) {
     Place(red.ToColor(), {100, 0.5F, 2});
     Camera& extra = Object::Create("Extra").Add<Camera>();
