@@ -254,6 +254,24 @@ TEST_F(RendererTest, AnExtraCameraFillsItsTextureUprightAndTakesPictures) {
     EXPECT_EQ(photo.At(16, 24).a, 0);
 }
 
+TEST_F(RendererTest, KeepsOnlyTheFramebuffersThatTheLastFrameUsed) {
+    Place(red.ToColor(), {});
+    const auto keptAfterAFrame = [&] {
+        renderer.DrawFrame(interface);
+        return renderer.LastStatistics().framebuffers;
+    };
+    Graphics::SetQuality(GraphicsQuality::medium);
+    EXPECT_EQ(keptAfterAFrame(), 2) << "one with several samples a pixel, and one they are resolved into";
+    Graphics::SetQuality(GraphicsQuality::low);
+    EXPECT_EQ(keptAfterAFrame(), 1);
+    screen.Resize(200, 100);
+    EXPECT_EQ(keptAfterAFrame(), 1);
+    EXPECT_EQ(renderer.TakePicture(camera, 16, 16).At(8, 8), red);
+    EXPECT_EQ(keptAfterAFrame(), 2) << "a picture's stays for a frame";
+    EXPECT_EQ(keptAfterAFrame(), 1);
+    Graphics::SetQuality(GraphicsQuality::high);
+}
+
 TEST(PictureTest, RefusesDamagedAndHugeFiles) {
     const std::string good = Picture(4, 4, red).EncodePng();
     std::string huge = good;
