@@ -204,7 +204,7 @@ TEST_F(RendererTest, AFileTextureKeepsItsPixelsAndUpdatesOnceDrawn) {
     EXPECT_EQ(OnScreen({100, 350}), blue);
 }
 
-TEST_F(RendererTest, ALargeFileTextureIsHalvedBelowHighQualityAndMadeOnesNever) {
+TEST_F(RendererTest, ALargeFileTextureIsHalvedBelowHighQualityAndEveryLevelIsMade) {
     // Columns of red and blue, one pixel wide: halved, each texel mixes a pair of them.
     Picture columns(1024, 2, red);
     for (int x = 1; x < columns.Width(); x += 2)
@@ -219,6 +219,13 @@ TEST_F(RendererTest, ALargeFileTextureIsHalvedBelowHighQualityAndMadeOnesNever) 
         interface.AddRect({{0, 0}, {1280, 720}}, {}, firstColumns);
         return OnScreen({100, 350});
     };
+    // Drawn a few pixels wide, it shows one of its smallest levels.
+    const auto smallOf = [&](const std::shared_ptr<Texture>& texture) {
+        interface.Clear();
+        interface.SetTexture(texture);
+        interface.AddRect({{0, 0}, {16, 16}}, {});
+        return OnScreen({8, 8});
+    };
 
     for (const auto quality :
          {GraphicsQuality::high, GraphicsQuality::medium, GraphicsQuality::low, GraphicsQuality::high}) {
@@ -231,6 +238,10 @@ TEST_F(RendererTest, ALargeFileTextureIsHalvedBelowHighQualityAndMadeOnesNever) 
             EXPECT_NEAR(seen.b, 128, 2);
         }
         EXPECT_EQ(firstColumnOf(made), red);
+        for (const auto& texture : {file.Share(), made}) {
+            EXPECT_NEAR(smallOf(texture).r, 128, 2);
+            EXPECT_NEAR(smallOf(texture).b, 128, 2);
+        }
     }
     EXPECT_EQ(file->Width(), 1024);
     EXPECT_EQ(file->Pixels().At(1, 0), blue);

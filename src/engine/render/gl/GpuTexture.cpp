@@ -3,8 +3,8 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <span>
 
 namespace vetora {
 
@@ -13,40 +13,55 @@ namespace {
 /// Sides up to this reach the card whole at every quality.
 constexpr int fullSideAtLowQuality = 512;
 
-/// A large picture from a file reaches the card at half its size below high quality: a phone's screen hardly shows the
-/// difference, and the card's memory is then a quarter.
+/// A large picture from a file reaches the card at half its size below high quality: it is mostly drawn smaller than
+/// that anyway, and the card's memory is then a quarter.
 int ReductionOf(const Texture& texture, bool fromFile) {
     const bool large = std::max(texture.Width(), texture.Height()) > fullSideAtLowQuality;
     return fromFile && large && Graphics::Quality() != GraphicsQuality::high ? 2 : 1;
 }
 
-/// Uploads rows `first` to `end` of the texture on the card, each texel the mean of a square of `reduction` by
-/// `reduction` pixels, with its colour multiplied by alpha.
-void UploadRows(const Picture& picture, int first, int end, int reduction) {
-    const std::size_t width = picture.Width() / reduction;
-    const auto samples = static_cast<unsigned>(reduction * reduction);
-    const auto mean = [&](unsigned total, unsigned scale) {
-        return static_cast<std::uint8_t>((total + scale * samples / 2) / (scale * samples));
-    };
-    const std::span<const Pixel> source(picture.Data(), picture.Data() + picture.Width() * picture.Height());
-    std::vector<Pixel> rows(width * static_cast<std::size_t>(end - first));
-    auto out = rows.begin();
-    for (int y = first; y < end; ++y)
-        for (std::size_t x = 0; x < width; ++x, ++out) {
-            std::array<unsigned, 4> sum{};
-            for (int down = 0; down < reduction; ++down)
-                for (const Pixel pixel : source.subspan(
-                         (static_cast<std::size_t>(y * reduction + down) * picture.Width()) + (x * reduction),
-                         reduction)) {
-                    sum[0] += pixel.r * pixel.a;
-                    sum[1] += pixel.g * pixel.a;
-                    sum[2] += pixel.b * pixel.a;
-                    sum[3] += pixel.a;
-                }
-            *out = {mean(sum[0], 255), mean(sum[1], 255), mean(sum[2], 255), mean(sum[3], 1)};
-        }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, static_cast<GLsizei>(width), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.data());
+/// Texels in rows, with their colours multiplied by alpha.
+struct Level {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> texels;
+
+    /// Each texel the mean of a square of four; an odd last row or column is left out.
+    Level Halved() const {
+        Level half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
+        half.texels.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height));
+        const auto at = [&](int x, int y) {
+            return texels[(static_cast<std::size_t>(std::min(y, height - 1)) * width) + std::min(x, width - 1)];
+        };
+        auto out = half.texels.begin();
+        for (int y = 0; y < half.height; ++y)
+            for (int x = 0; x < half.width; ++x, ++out) {
+                const std::array square{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                        at(2 * x + 1, 2 * y + 1)};
+                const auto mean = [&](std::uint8_t Pixel::*channel) {
+                    unsigned sum = 2;
+                    for (const Pixel& texel : square)
+                        sum += texel.*channel;
+                    return static_cast<std::uint8_t>(sum / 4);
+                };
+                *out = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+            }
+        return half;
+    }
+
+    void Upload(int level, int firstRow = 0) const {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    }
+};
+
+/// Rows `first` to `end`.
+Level Premultiplied(const Picture& picture, int first, int end) {
+    const std::ptrdiff_t width = picture.Width();
+    Level rows{picture.Width(), end - first, {picture.Data() + first * width, picture.Data() + end * width}};
+    for (Pixel& pixel : rows.texels)
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+    return rows;
 }
 
 } // namespace
@@ -74,12 +89,21 @@ GLuint GpuTexture::Bind(const Texture& texture, int unit, Edge edge) {
     }
     if (texture.firstStaleRow < texture.endStaleRow) {
         texture.RestorePixels();
-        // Only a texture that is whole on the card is updated in part.
-        UploadRows(texture.picture, texture.firstStaleRow / reduction, texture.endStaleRow / reduction, reduction);
+        // The smaller levels are made here rather than by the driver, which would first compile shaders to make them.
+        if (mipmapped || reduction > 1) {
+            Level level = Premultiplied(texture.picture, 0, texture.Height());
+            for (int halvings = 1; halvings < reduction; halvings *= 2)
+                level = level.Halved();
+            level.Upload(0);
+            for (int number = 1; mipmapped && (level.width > 1 || level.height > 1); ++number) {
+                level = level.Halved();
+                level.Upload(number);
+            }
+        } else {
+            Premultiplied(texture.picture, texture.firstStaleRow, texture.endStaleRow).Upload(0, texture.firstStaleRow);
+        }
         texture.firstStaleRow = texture.endStaleRow = 0;
         texture.ReleasePixels();
-        if (mipmapped)
-            glGenerateMipmap(GL_TEXTURE_2D);
     }
     if (copy->edge != edge) {
         copy->edge = edge;
