@@ -3,8 +3,8 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
+#include <span>
 
 namespace vetora {
 
@@ -30,22 +30,24 @@ struct Level {
     Level Halved() const {
         Level half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
         half.texels.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height));
-        const auto at = [&](int x, int y) {
-            return texels[(static_cast<std::size_t>(std::min(y, height - 1)) * width) + std::min(x, width - 1)];
+        const auto row = [&](int number) {
+            return std::span(texels).subspan(static_cast<std::size_t>(std::min(number, height - 1)) * width, width);
         };
         auto out = half.texels.begin();
-        for (int y = 0; y < half.height; ++y)
+        for (int y = 0; y < half.height; ++y) {
+            const std::span<const Pixel> upper = row(2 * y);
+            const std::span<const Pixel> lower = row(2 * y + 1);
             for (int x = 0; x < half.width; ++x, ++out) {
-                const std::array square{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                        at(2 * x + 1, 2 * y + 1)};
+                const int left = 2 * x;
+                const int right = std::min(left + 1, width - 1);
                 const auto mean = [&](std::uint8_t Pixel::*channel) {
-                    unsigned sum = 2;
-                    for (const Pixel& texel : square)
-                        sum += texel.*channel;
-                    return static_cast<std::uint8_t>(sum / 4);
+                    return static_cast<std::uint8_t>((upper[left].*channel + upper[right].*channel +
+                                                      lower[left].*channel + lower[right].*channel + 2U) /
+                                                     4);
                 };
                 *out = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
             }
+        }
         return half;
     }
 
@@ -58,9 +60,12 @@ struct Level {
 Level Premultiplied(const Picture& picture, int first, int end) {
     const std::ptrdiff_t width = picture.Width();
     Level rows{picture.Width(), end - first, {picture.Data() + first * width, picture.Data() + end * width}};
-    for (Pixel& pixel : rows.texels)
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+    for (Pixel& pixel : rows.texels) {
+        const auto times = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
+        pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+    }
     return rows;
 }
 
