@@ -226,6 +226,9 @@ ClinicFigures MeasureClinic(const std::string& dataFolder, const std::string& sc
                 SetQuality(measuredQualities.at(i));
                 figures.frames.at(i) = TimeFrames(frames, frame);
             }
+        // The game keeps the quality it had last, and what is measured after this is of medium.
+        SetQuality(GraphicsQuality::medium);
+        session.Frames(1);
         return figures;
     });
 }

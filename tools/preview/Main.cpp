@@ -114,8 +114,8 @@ int main(int argc, char** argv) try {
                 pictures.push_back(studio.Take(shot));
             studio.Run(Option(line, "--step", step));
         }
-        const auto [draws, triangles] = Renderer::Get().LastStatistics();
-        fmt::print("{}: {} triangles in {} draws, shadows included\n", name, triangles, draws);
+        const Renderer::Statistics drawn = Renderer::Get().LastStatistics();
+        fmt::print("{}: {} triangles in {} draws, shadows included\n", name, drawn.triangles, drawn.draws);
     }
     WriteFile(line.Get("--out"), Tile(pictures).EncodePng());
     return watch.SawError() ? 1 : 0;

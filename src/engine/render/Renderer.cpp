@@ -14,7 +14,6 @@ namespace vetora {
 namespace {
 
 constexpr int smoothSamples = 4;
-constexpr std::size_t mostFramebuffers = 6;
 
 float AspectOf(const Camera& camera, int width, int height) {
     return camera.aspect > 0 ? camera.aspect : static_cast<float>(width) / static_cast<float>(height);
@@ -28,16 +27,29 @@ void ClearToBlack() {
 } // namespace
 
 struct Renderer::State {
-    /// The formats in use stay, and the others make room for new ones.
+    struct Kept {
+        explicit Kept(const Framebuffer::Format& format) : framebuffer(format) {}
+
+        Framebuffer framebuffer;
+        bool used = true;
+    };
+
+    /// Of the formats that the last frame used, or that a picture since has, or a new one.
     const Framebuffer& FramebufferOf(const Framebuffer::Format& format) {
-        const auto found = std::ranges::find(framebuffers, format, &Framebuffer::GetFormat);
-        if (found != framebuffers.end())
-            framebuffers.splice(framebuffers.begin(), framebuffers, found);
-        else
-            framebuffers.emplace_front(format);
-        if (framebuffers.size() > mostFramebuffers)
-            framebuffers.pop_back();
-        return framebuffers.front();
+        auto found =
+            std::ranges::find(framebuffers, format, [](const Kept& kept) { return kept.framebuffer.GetFormat(); });
+        if (found == framebuffers.end())
+            found = framebuffers.emplace(framebuffers.end(), format);
+        found->used = true;
+        return found->framebuffer;
+    }
+
+    /// A framebuffer takes as much memory as many textures; those that no frame needs any more, after a change of
+    /// size or quality, are let go.
+    void ForgetUnused() {
+        std::erase_if(framebuffers, [](const Kept& kept) { return !kept.used; });
+        for (Kept& kept : framebuffers)
+            kept.used = false;
     }
 
     /// The later cameras draw over the first. The result has one sample a pixel.
@@ -85,13 +97,15 @@ struct Renderer::State {
                                              Screen::Size().x / Screen::Size().y);
         frame.Bind();
         lists.DrawOnScreen(interface, {{}, size});
+        ForgetUnused();
+        statistics.framebuffers = static_cast<int>(framebuffers.size());
         return frame;
     }
 
     Statistics statistics;
     ListPainter lists{statistics};
     ScenePainter scene{lists, statistics};
-    std::list<Framebuffer> framebuffers;
+    std::list<Kept> framebuffers;
     GlObject textureHolder{GlObject::Kind::framebuffer};
 };
 

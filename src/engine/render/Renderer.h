@@ -14,6 +14,8 @@ public:
     struct Statistics {
         int draws = 0;
         int triangles = 0;
+        /// Kept for the frames to come.
+        int framebuffers = 0;
     };
 
     /// The window must outlive this.

@@ -204,6 +204,49 @@ TEST_F(RendererTest, AFileTextureKeepsItsPixelsAndUpdatesOnceDrawn) {
     EXPECT_EQ(OnScreen({100, 350}), blue);
 }
 
+TEST_F(RendererTest, ALargeFileTextureIsHalvedBelowHighQualityAndEveryLevelIsMade) {
+    // Columns of red and blue, one pixel wide: halved, each texel mixes a pair of them.
+    Picture columns(1024, 2, red);
+    for (int x = 1; x < columns.Width(); x += 2)
+        columns.Paste(Picture(1, 2, blue), x, 0);
+    resources.Add("columns", Texture::assetKind, columns.EncodePng());
+    const Asset<Texture> file("columns");
+    const auto made = std::make_shared<Texture>(columns);
+    const Box2 firstColumns{{0, 0}, {4.F / 1024, 1}};
+    const auto firstColumnOf = [&](const std::shared_ptr<Texture>& texture) {
+        interface.Clear();
+        interface.SetTexture(texture);
+        interface.AddRect({{0, 0}, {1280, 720}}, {}, firstColumns);
+        return OnScreen({100, 350});
+    };
+    // Drawn a few pixels wide, it shows one of its smallest levels.
+    const auto smallOf = [&](const std::shared_ptr<Texture>& texture) {
+        interface.Clear();
+        interface.SetTexture(texture);
+        interface.AddRect({{0, 0}, {16, 16}}, {});
+        return OnScreen({8, 8});
+    };
+
+    for (const auto quality :
+         {GraphicsQuality::high, GraphicsQuality::medium, GraphicsQuality::low, GraphicsQuality::high}) {
+        Graphics::SetQuality(quality);
+        const Pixel seen = firstColumnOf(file.Share());
+        if (quality == GraphicsQuality::high) {
+            EXPECT_EQ(seen, red);
+        } else {
+            EXPECT_NEAR(seen.r, 128, 2);
+            EXPECT_NEAR(seen.b, 128, 2);
+        }
+        EXPECT_EQ(firstColumnOf(made), red);
+        for (const auto& texture : {file.Share(), made}) {
+            EXPECT_NEAR(smallOf(texture).r, 128, 2);
+            EXPECT_NEAR(smallOf(texture).b, 128, 2);
+        }
+    }
+    EXPECT_EQ(file->Width(), 1024);
+    EXPECT_EQ(file->Pixels().At(1, 0), blue);
+}
+
 TEST_F(RendererTest, AnExtraCameraFillsItsTextureUprightAndTakesPictures) {
     Place(red.ToColor(), {100, 0.5F, 2});
     Camera& extra = Object::Create("Extra").Add<Camera>();
@@ -220,6 +263,24 @@ TEST_F(RendererTest, AnExtraCameraFillsItsTextureUprightAndTakesPictures) {
     const Picture photo = Picture::Decode(extra.TakePicture(32, 32).EncodePng());
     EXPECT_EQ(photo.At(16, 8), red);
     EXPECT_EQ(photo.At(16, 24).a, 0);
+}
+
+TEST_F(RendererTest, KeepsOnlyTheFramebuffersThatTheLastFrameUsed) {
+    Place(red.ToColor(), {});
+    const auto keptAfterAFrame = [&] {
+        renderer.DrawFrame(interface);
+        return renderer.LastStatistics().framebuffers;
+    };
+    Graphics::SetQuality(GraphicsQuality::medium);
+    EXPECT_EQ(keptAfterAFrame(), 2) << "one with several samples a pixel, and one they are resolved into";
+    Graphics::SetQuality(GraphicsQuality::low);
+    EXPECT_EQ(keptAfterAFrame(), 1);
+    screen.Resize(200, 100);
+    EXPECT_EQ(keptAfterAFrame(), 1);
+    EXPECT_EQ(renderer.TakePicture(camera, 16, 16).At(8, 8), red);
+    EXPECT_EQ(keptAfterAFrame(), 2) << "a picture's stays for a frame";
+    EXPECT_EQ(keptAfterAFrame(), 1);
+    Graphics::SetQuality(GraphicsQuality::high);
 }
 
 TEST(PictureTest, RefusesDamagedAndHugeFiles) {

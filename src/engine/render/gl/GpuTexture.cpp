@@ -1,48 +1,114 @@
 #include "engine/render/gl/GpuTexture.h"
 
+#include "engine/render/Graphics.h"
+
 #include <algorithm>
 #include <bit>
+#include <span>
 
 namespace vetora {
 
 namespace {
 
-void UploadRows(const Picture& picture, int first, int end) {
+/// Sides up to this reach the card whole at every quality.
+constexpr int fullSideAtLowQuality = 512;
+
+/// A large picture from a file reaches the card at half its size below high quality: it is mostly drawn smaller than
+/// that anyway, and the card's memory is then a quarter.
+int ReductionOf(const Texture& texture, bool fromFile) {
+    const bool large = std::max(texture.Width(), texture.Height()) > fullSideAtLowQuality;
+    return fromFile && large && Graphics::Quality() != GraphicsQuality::high ? 2 : 1;
+}
+
+/// Texels in rows, with their colours multiplied by alpha.
+struct Level {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> texels;
+
+    /// Each texel the mean of a square of four; an odd last row or column is left out.
+    Level Halved() const {
+        Level half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
+        half.texels.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height));
+        const auto row = [&](int number) {
+            return std::span(texels).subspan(static_cast<std::size_t>(std::min(number, height - 1)) * width, width);
+        };
+        auto out = half.texels.begin();
+        for (int y = 0; y < half.height; ++y) {
+            const std::span<const Pixel> upper = row(2 * y);
+            const std::span<const Pixel> lower = row(2 * y + 1);
+            for (int x = 0; x < half.width; ++x, ++out) {
+                const int left = 2 * x;
+                const int right = std::min(left + 1, width - 1);
+                const auto mean = [&](std::uint8_t Pixel::*channel) {
+                    return static_cast<std::uint8_t>((upper[left].*channel + upper[right].*channel +
+                                                      lower[left].*channel + lower[right].*channel + 2U) /
+                                                     4);
+                };
+                *out = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+            }
+        }
+        return half;
+    }
+
+    void Upload(int level, int firstRow = 0) const {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    }
+};
+
+/// Rows `first` to `end`.
+Level Premultiplied(const Picture& picture, int first, int end) {
     const std::ptrdiff_t width = picture.Width();
-    std::vector<Pixel> rows(picture.Data() + first * width, picture.Data() + end * width);
-    for (Pixel& pixel : rows)
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, picture.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    Level rows{picture.Width(), end - first, {picture.Data() + first * width, picture.Data() + end * width}};
+    for (Pixel& pixel : rows.texels) {
+        const auto times = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
+        pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+    }
+    return rows;
 }
 
 } // namespace
 
 GLuint GpuTexture::Bind(const Texture& texture, int unit, Edge edge) {
     const bool mipmapped = texture.filter == Texture::Filter::mipmapped;
+    const int reduction = ReductionOf(texture, !texture.source.empty());
     auto* copy = static_cast<GpuTexture*>(texture.gpuCopy.copy.get());
-    const bool isNew = !copy || !copy->name.IsAlive();
+    const bool isNew = !copy || !copy->name.IsAlive() || copy->reduction != reduction;
     if (isNew) {
         texture.gpuCopy.copy = std::make_unique<GpuTexture>();
         copy = static_cast<GpuTexture*>(texture.gpuCopy.copy.get());
+        copy->reduction = reduction;
     }
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, copy->name);
     if (isNew) {
-        const auto levels = std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height())));
-        glTexStorage2D(GL_TEXTURE_2D, mipmapped ? static_cast<GLsizei>(levels) : 1, GL_RGBA8, texture.Width(),
-                       texture.Height());
+        const int width = texture.Width() / reduction;
+        const int height = texture.Height() / reduction;
+        const auto levels = std::bit_width(static_cast<unsigned>(std::max(width, height)));
+        glTexStorage2D(GL_TEXTURE_2D, mipmapped ? static_cast<GLsizei>(levels) : 1, GL_RGBA8, width, height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         texture.firstStaleRow = 0;
         texture.endStaleRow = texture.Height();
     }
     if (texture.firstStaleRow < texture.endStaleRow) {
         texture.RestorePixels();
-        UploadRows(texture.picture, texture.firstStaleRow, texture.endStaleRow);
+        // The smaller levels are made here rather than by the driver, which would first compile shaders to make them.
+        if (mipmapped || reduction > 1) {
+            Level level = Premultiplied(texture.picture, 0, texture.Height());
+            for (int halvings = 1; halvings < reduction; halvings *= 2)
+                level = level.Halved();
+            level.Upload(0);
+            for (int number = 1; mipmapped && (level.width > 1 || level.height > 1); ++number) {
+                level = level.Halved();
+                level.Upload(number);
+            }
+        } else {
+            Premultiplied(texture.picture, texture.firstStaleRow, texture.endStaleRow).Upload(0, texture.firstStaleRow);
+        }
         texture.firstStaleRow = texture.endStaleRow = 0;
         texture.ReleasePixels();
-        if (mipmapped)
-            glGenerateMipmap(GL_TEXTURE_2D);
     }
     if (copy->edge != edge) {
         copy->edge = edge;

@@ -16,6 +16,8 @@ public:
 private:
     GlObject name{GlObject::Kind::texture};
     std::optional<Edge> edge;
+    /// What each side was divided by.
+    int reduction = 1;
 };
 
 } // namespace vetora
