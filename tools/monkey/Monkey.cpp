@@ -18,6 +18,7 @@
 #include "world/rooms/Room.h"
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 #include <unistd.h>
 
 #include <csignal>
@@ -67,8 +68,11 @@ std::pair<std::vector<Touchable>, std::vector<Touchable>> Touchables() {
     return {controls, clickables};
 }
 
+/// In whole units, as the playthroughs write them, and still on the screen: a window of 1366 by 768 pixels is 1280.6
+/// units wide, and a point near its right edge would round off it.
 std::string Point(Vec2 point) {
-    return fmt::format("{:.0f},{:.0f}", point.x, point.y);
+    const Vec2 whole = glm::clamp(glm::round(point), Vec2(0), glm::floor(Screen::Size()));
+    return fmt::format("{:.0f},{:.0f}", whole.x, whole.y);
 }
 
 } // namespace
