@@ -50,21 +50,21 @@ using Touchable = std::pair<std::string, Vec2>;
 std::pair<std::vector<Touchable>, std::vector<Touchable>> Touchables() {
     std::vector<Touchable> controls;
     std::vector<Touchable> clickables;
-    const auto add = [](const Object& object, std::vector<Touchable>& found) {
+    // Seeing is cheaper than asking what a touch would hit, and most controls are hidden.
+    const auto visiblePoint = [](const Object& object) -> std::optional<Vec2> {
         if (!Sight::IsVisible(object))
-            return;
-        const Vec2 point = Sight::PointOf(object);
-        if (Screen::Area().Contains(point))
-            found.emplace_back(object.Path(), point);
+            return std::nullopt;
+        return Sight::PointOf(object);
     };
     for (const Control* control : World::Get().FindAll<Control>())
         if (control->IsRunning() && control->TakesInput())
-            if (const Object* hit = PointerSystem::HitAt(Sight::PointOf(control->GetObject()));
-                hit && hit->IsInside(control->GetObject()))
-                add(control->GetObject(), controls);
+            if (const auto point = visiblePoint(control->GetObject()))
+                if (const Object* hit = PointerSystem::HitAt(*point); hit && hit->IsInside(control->GetObject()))
+                    controls.emplace_back(control->GetObject().Path(), *point);
     for (const IClickable* clickable : World::Get().FindAll<IClickable>())
         if (clickable->IsRunning())
-            add(clickable->GetObject(), clickables);
+            if (const auto point = visiblePoint(clickable->GetObject()))
+                clickables.emplace_back(clickable->GetObject().Path(), *point);
     return {controls, clickables};
 }
 
@@ -78,7 +78,9 @@ std::string Point(Vec2 point) {
 } // namespace
 
 Monkey::Monkey(Run& run, Program::Settings settings)
-    : run(run), expander("."), player(WithWindow(std::move(settings), run), "") {}
+    : run(run), expander("."), player(WithWindow(std::move(settings), run), "") {
+    player.FollowFrameRate();
+}
 
 void Monkey::Play() {
     while (Step()) {
@@ -102,7 +104,7 @@ bool Monkey::Step() {
             // In the start menu the back key quits, which is a restart.
             Perform(run.restarts || UIManager::currentState != UIStateID::start ? "back" : "wait 0.5");
         else if (roll < 820)
-            Perform(fmt::format("wait {:.2f}", run.dice.Range(0.1F, 1.5F)));
+            Perform(fmt::format("wait {:.2f}", run.dice.Range(0.1F, 1.F)));
         else if (roll < 840)
             Perform(fmt::format("wheel {} {}", Point(RandomPoint()), run.dice.Range(-3, 4)));
         else if (roll < 860)
@@ -121,9 +123,12 @@ bool Monkey::Step() {
                                 run.dice.Range(-2.F, 2.F)));
         else if (roll < 988)
             Perform("link " + Pick(links));
+        else if (roll < 994)
+            Touch();
+        // A start takes as long as a few dozen steps.
         else if (!run.restarts)
             Perform("wait 0.5");
-        else if (roll < 994) {
+        else if (roll < 997) {
             run.Note("restart");
             run.end = Run::End::restarted;
         } else {
@@ -257,7 +262,7 @@ void Monkey::Drag() {
     const Vec2 size = Screen::Size();
     const Vec2 to(Clamp(from.x + run.dice.Range(-600.F, 600.F), 1.F, size.x - 1),
                   Clamp(from.y + run.dice.Range(-400.F, 400.F), 1.F, size.y - 1));
-    Perform(fmt::format("drag {} to={} seconds={:.2f}", Point(from), Point(to), run.dice.Range(0.1F, 1.5F)));
+    Perform(fmt::format("drag {} to={} seconds={:.2f}", Point(from), Point(to), run.dice.Range(0.1F, 0.8F)));
 }
 
 void Monkey::JumpClock() {
