@@ -94,7 +94,8 @@ bool Monkey::Step() {
     }
     try {
         const int roll = run.dice.Range(0, 1000);
-        if (roll < 450)
+        // A start takes as long as a few dozen steps, so restarts and kills get little of the range.
+        if (roll < 450 || (roll >= 988 && roll < 994))
             Touch();
         else if (roll < 520)
             Perform("tap " + Point(RandomPoint()));
@@ -123,9 +124,6 @@ bool Monkey::Step() {
                                 run.dice.Range(-2.F, 2.F)));
         else if (roll < 988)
             Perform("link " + Pick(links));
-        else if (roll < 994)
-            Touch();
-        // A start takes as long as a few dozen steps.
         else if (!run.restarts)
             Perform("wait 0.5");
         else if (roll < 997) {
