@@ -43,28 +43,21 @@ Program::Settings WithWindow(Program::Settings settings, const Run& run) {
     return settings;
 }
 
-using Touchable = std::pair<std::string, Vec2>;
-
-/// Where a finger would reach something that takes it: the buttons and lists on screen first, then what can be tapped
-/// in the clinic.
+/// What a finger could reach, seen on the screen: the buttons and lists first, then what can be tapped in the clinic.
+/// Whether another takes the touch is asked only of a control that is picked, since asking is slow.
 std::pair<std::vector<Touchable>, std::vector<Touchable>> Touchables() {
     std::vector<Touchable> controls;
     std::vector<Touchable> clickables;
-    // Seeing is cheaper than asking what a touch would hit, and most controls are hidden.
-    const auto visiblePoint = [](const Object& object) -> std::optional<Vec2> {
-        if (!Sight::IsVisible(object))
-            return std::nullopt;
-        return Sight::PointOf(object);
+    const auto add = [](const Object& object, std::vector<Touchable>& found) {
+        if (Sight::IsVisible(object))
+            found.push_back({&object, Sight::PointOf(object)});
     };
     for (const Control* control : World::Get().FindAll<Control>())
         if (control->IsRunning() && control->TakesInput())
-            if (const auto point = visiblePoint(control->GetObject()))
-                if (const Object* hit = PointerSystem::HitAt(*point); hit && hit->IsInside(control->GetObject()))
-                    controls.emplace_back(control->GetObject().Path(), *point);
+            add(control->GetObject(), controls);
     for (const IClickable* clickable : World::Get().FindAll<IClickable>())
         if (clickable->IsRunning())
-            if (const auto point = visiblePoint(clickable->GetObject()))
-                clickables.emplace_back(clickable->GetObject().Path(), *point);
+            add(clickable->GetObject(), clickables);
     return {controls, clickables};
 }
 
@@ -244,23 +237,37 @@ void Monkey::Perform(const std::string& line) {
 void Monkey::Touch() {
     // The clinic's few rooms get as many taps as the many buttons of a screen, so that play goes deep into both.
     const auto [controls, clickables] = Touchables();
-    const auto& touchables = clickables.empty() || (!controls.empty() && Chance() < 0.5F) ? controls : clickables;
-    if (touchables.empty()) {
+    std::optional<Touchable> target;
+    if (clickables.empty() || Chance() < 0.5F)
+        target = PickUncovered(controls);
+    if (!target && !clickables.empty())
+        target = Pick(clickables);
+    if (!target) {
         Perform("tap " + Point(RandomPoint()));
         return;
     }
-    const auto& [path, point] = Pick(touchables);
-    run.Note("# " + path);
-    Perform(fmt::format("tap {}{}", Point(point), Chance() < 0.05F ? " seconds=1.2" : ""));
+    run.Note("# " + target->object->Path());
+    Perform(fmt::format("tap {}{}", Point(target->point), Chance() < 0.05F ? " seconds=1.2" : ""));
 }
 
 void Monkey::Drag() {
-    const auto touchables = Touchables().first;
-    const Vec2 from = touchables.empty() || Chance() < 0.3F ? RandomPoint() : Pick(touchables).second;
+    const std::optional<Touchable> start = Chance() < 0.3F ? std::nullopt : PickUncovered(Touchables().first);
+    const Vec2 from = start ? start->point : RandomPoint();
     const Vec2 size = Screen::Size();
     const Vec2 to(Clamp(from.x + run.dice.Range(-600.F, 600.F), 1.F, size.x - 1),
                   Clamp(from.y + run.dice.Range(-400.F, 400.F), 1.F, size.y - 1));
     Perform(fmt::format("drag {} to={} seconds={:.2f}", Point(from), Point(to), run.dice.Range(0.1F, 0.8F)));
+}
+
+std::optional<Touchable> Monkey::PickUncovered(std::vector<Touchable> controls) {
+    while (!controls.empty()) {
+        const auto index = static_cast<std::size_t>(run.dice.Range(0, static_cast<int>(controls.size())));
+        const Touchable& control = controls[index];
+        if (const Object* hit = PointerSystem::HitAt(control.point); hit && hit->IsInside(*control.object))
+            return control;
+        controls.erase(controls.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    return std::nullopt;
 }
 
 void Monkey::JumpClock() {
