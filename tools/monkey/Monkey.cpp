@@ -18,6 +18,7 @@
 #include "world/rooms/Room.h"
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 #include <unistd.h>
 
 #include <csignal>
@@ -42,39 +43,37 @@ Program::Settings WithWindow(Program::Settings settings, const Run& run) {
     return settings;
 }
 
-using Touchable = std::pair<std::string, Vec2>;
-
-/// Where a finger would reach something that takes it: the buttons and lists on screen first, then what can be tapped
-/// in the clinic.
+/// What a finger could reach, seen on the screen: the buttons and lists first, then what can be tapped in the clinic.
+/// Whether another takes the touch is asked only of a control that is picked, since asking is slow.
 std::pair<std::vector<Touchable>, std::vector<Touchable>> Touchables() {
     std::vector<Touchable> controls;
     std::vector<Touchable> clickables;
     const auto add = [](const Object& object, std::vector<Touchable>& found) {
-        if (!Sight::IsVisible(object))
-            return;
-        const Vec2 point = Sight::PointOf(object);
-        if (Screen::Area().Contains(point))
-            found.emplace_back(object.Path(), point);
+        if (Sight::IsVisible(object))
+            found.push_back({&object, Sight::PointOf(object)});
     };
     for (const Control* control : World::Get().FindAll<Control>())
         if (control->IsRunning() && control->TakesInput())
-            if (const Object* hit = PointerSystem::HitAt(Sight::PointOf(control->GetObject()));
-                hit && hit->IsInside(control->GetObject()))
-                add(control->GetObject(), controls);
+            add(control->GetObject(), controls);
     for (const IClickable* clickable : World::Get().FindAll<IClickable>())
         if (clickable->IsRunning())
             add(clickable->GetObject(), clickables);
     return {controls, clickables};
 }
 
+/// In whole units, as the playthroughs write them, and still on the screen: a window of 1366 by 768 pixels is 1280.6
+/// units wide, and a point near its right edge would round off it.
 std::string Point(Vec2 point) {
-    return fmt::format("{:.0f},{:.0f}", point.x, point.y);
+    const Vec2 whole = glm::clamp(glm::round(point), Vec2(0), glm::floor(Screen::Size()));
+    return fmt::format("{:.0f},{:.0f}", whole.x, whole.y);
 }
 
 } // namespace
 
 Monkey::Monkey(Run& run, Program::Settings settings)
-    : run(run), expander("."), player(WithWindow(std::move(settings), run), "") {}
+    : run(run), expander("."), player(WithWindow(std::move(settings), run), "") {
+    player.FollowFrameRate();
+}
 
 void Monkey::Play() {
     while (Step()) {
@@ -88,7 +87,8 @@ bool Monkey::Step() {
     }
     try {
         const int roll = run.dice.Range(0, 1000);
-        if (roll < 450)
+        // A start takes as long as a few dozen steps, so restarts and kills get little of the range.
+        if (roll < 450 || (roll >= 988 && roll < 994))
             Touch();
         else if (roll < 520)
             Perform("tap " + Point(RandomPoint()));
@@ -98,7 +98,7 @@ bool Monkey::Step() {
             // In the start menu the back key quits, which is a restart.
             Perform(run.restarts || UIManager::currentState != UIStateID::start ? "back" : "wait 0.5");
         else if (roll < 820)
-            Perform(fmt::format("wait {:.2f}", run.dice.Range(0.1F, 1.5F)));
+            Perform(fmt::format("wait {:.2f}", run.dice.Range(0.1F, 1.F)));
         else if (roll < 840)
             Perform(fmt::format("wheel {} {}", Point(RandomPoint()), run.dice.Range(-3, 4)));
         else if (roll < 860)
@@ -119,7 +119,7 @@ bool Monkey::Step() {
             Perform("link " + Pick(links));
         else if (!run.restarts)
             Perform("wait 0.5");
-        else if (roll < 994) {
+        else if (roll < 997) {
             run.Note("restart");
             run.end = Run::End::restarted;
         } else {
@@ -237,23 +237,37 @@ void Monkey::Perform(const std::string& line) {
 void Monkey::Touch() {
     // The clinic's few rooms get as many taps as the many buttons of a screen, so that play goes deep into both.
     const auto [controls, clickables] = Touchables();
-    const auto& touchables = clickables.empty() || (!controls.empty() && Chance() < 0.5F) ? controls : clickables;
-    if (touchables.empty()) {
+    std::optional<Touchable> target;
+    if (clickables.empty() || Chance() < 0.5F)
+        target = PickUncovered(controls);
+    if (!target && !clickables.empty())
+        target = Pick(clickables);
+    if (!target) {
         Perform("tap " + Point(RandomPoint()));
         return;
     }
-    const auto& [path, point] = Pick(touchables);
-    run.Note("# " + path);
-    Perform(fmt::format("tap {}{}", Point(point), Chance() < 0.05F ? " seconds=1.2" : ""));
+    run.Note("# " + target->object->Path());
+    Perform(fmt::format("tap {}{}", Point(target->point), Chance() < 0.05F ? " seconds=1.2" : ""));
 }
 
 void Monkey::Drag() {
-    const auto touchables = Touchables().first;
-    const Vec2 from = touchables.empty() || Chance() < 0.3F ? RandomPoint() : Pick(touchables).second;
+    const std::optional<Touchable> start = Chance() < 0.3F ? std::nullopt : PickUncovered(Touchables().first);
+    const Vec2 from = start ? start->point : RandomPoint();
     const Vec2 size = Screen::Size();
     const Vec2 to(Clamp(from.x + run.dice.Range(-600.F, 600.F), 1.F, size.x - 1),
                   Clamp(from.y + run.dice.Range(-400.F, 400.F), 1.F, size.y - 1));
-    Perform(fmt::format("drag {} to={} seconds={:.2f}", Point(from), Point(to), run.dice.Range(0.1F, 1.5F)));
+    Perform(fmt::format("drag {} to={} seconds={:.2f}", Point(from), Point(to), run.dice.Range(0.1F, 0.8F)));
+}
+
+std::optional<Touchable> Monkey::PickUncovered(std::vector<Touchable> controls) {
+    while (!controls.empty()) {
+        const auto index = static_cast<std::size_t>(run.dice.Range(0, static_cast<int>(controls.size())));
+        const Touchable& control = controls[index];
+        if (const Object* hit = PointerSystem::HitAt(control.point); hit && hit->IsInside(*control.object))
+            return control;
+        controls.erase(controls.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    return std::nullopt;
 }
 
 void Monkey::JumpClock() {

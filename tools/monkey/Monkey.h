@@ -6,6 +6,12 @@
 
 namespace vetora::monkey {
 
+/// Something on the screen that a finger could reach, and where.
+struct Touchable {
+    const Object* object = nullptr;
+    Vec2 point;
+};
+
 /// Plays one run of the game at random, as a child would who taps whatever catches the eye, and checks after every
 /// step that the game holds up: nothing logged as an error, no balance below zero, and no screen it cannot leave.
 class Monkey {
@@ -34,6 +40,8 @@ public:
 private:
     void Touch();
     void Drag();
+    /// One at random of those that no other control in front takes the touch from.
+    std::optional<Touchable> PickUncovered(std::vector<Touchable> controls);
     void JumpClock();
     void Resize();
     void Check();

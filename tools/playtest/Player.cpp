@@ -15,8 +15,8 @@ namespace {
 constexpr float frameTime = 1.F / Application::highestFrameRate;
 constexpr std::string_view missingText = "UNKNOWN_LOCA_";
 
-int FramesIn(float seconds) {
-    return std::max(1, RoundToInt(seconds / frameTime));
+int FramesIn(float seconds, float frame = frameTime) {
+    return std::max(1, RoundToInt(seconds / frame));
 }
 
 bool IsPoint(const std::string& target) {
@@ -139,7 +139,7 @@ void Player::Stroke(const Node& step, const std::function<std::vector<Vec2>(floa
         StepFrames(1);
     };
     const float usualTime = step.keyword == "tap" ? 0.05F : 0.5F * std::abs(step.Get("turns", 1.F));
-    const int frames = FramesIn(step.Get("seconds", usualTime));
+    const int frames = FramesIn(step.Get("seconds", usualTime), FrameTime());
     report(&Input::PressFinger, 0);
     for (int frame = 1; frame <= frames; ++frame)
         report(&Input::MoveFinger, static_cast<float>(frame) / static_cast<float>(frames));
@@ -161,7 +161,7 @@ void Player::Back(const Node&) {
 void Player::Wait(const Node& step) {
     step.AllowOnly({"within"});
     if (step.Value(0) != "for") {
-        StepFrames(FramesIn(step.Value<float>(0)));
+        StepFor(step.Value<float>(0));
         return;
     }
     for (int framesLeft = FramesIn(step.Get("within", 10.F));; --framesLeft) {
@@ -224,8 +224,25 @@ void Player::StepFrames(int count) {
     for (int i = 0; i < count; ++i) {
         if (Application::IsQuitRequested())
             throw std::runtime_error("the game has quit");
-        program->Step(frameTime);
+        program->Step(FrameTime());
     }
+}
+
+void Player::StepFor(float seconds) {
+    if (!followsFrameRate) {
+        StepFrames(FramesIn(seconds));
+        return;
+    }
+    // The rate may change on the way, as the game slows down when it is left alone.
+    float left = seconds;
+    do {
+        left -= FrameTime();
+        StepFrames(1);
+    } while (left > FrameTime() / 2);
+}
+
+float Player::FrameTime() const {
+    return followsFrameRate ? 1.F / static_cast<float>(Application::TargetFrameRate()) : frameTime;
 }
 
 void Player::RequireNoErrors() const {

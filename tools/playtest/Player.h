@@ -17,6 +17,9 @@ public:
     /// Quits the game, which may fail in the same way.
     void Quit();
     DateTime Now() const;
+    /// Lets each frame last as long as the game asks, as on a device, rather than always the shortest time a device
+    /// gives: the game then slows down where it is left alone, and takes fewer frames to wait.
+    void FollowFrameRate() { followsFrameRate = true; }
 
 private:
     void Tap(const Node& step);
@@ -40,6 +43,9 @@ private:
     /// Presses, follows `path` from 0 to 1 over the step's time, and lifts: one finger for each point of the path.
     void Stroke(const Node& step, const std::function<std::vector<Vec2>(float)>& path);
     void StepFrames(int count);
+    /// At least one frame.
+    void StepFor(float seconds);
+    float FrameTime() const;
     void RequireNoErrors() const;
 
     std::string shotFolder;
@@ -51,6 +57,7 @@ private:
     std::vector<std::string> allowedErrors;
     Log::Sink sink;
     std::optional<Program> program;
+    bool followsFrameRate = false;
 };
 
 } // namespace vetora

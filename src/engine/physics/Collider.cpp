@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/ext/matrix_float3x3.hpp>
 #include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -43,15 +44,16 @@ std::optional<float> Collider::Cast(const Ray& ray) const {
 
 bool Collider::Overlaps(const Collider& other) const {
     // Most pairs lie far apart, and their upright bounds show that at a fraction of the walk below.
-    const Vec3 apart = glm::abs(WorldCenter() - other.WorldCenter());
+    const Vec3 middle = WorldCenter();
+    const Vec3 otherMiddle = other.WorldCenter();
     const Vec3 reach = WorldHalfExtent() + other.WorldHalfExtent();
-    if (apart.x > reach.x || apart.y > reach.y || apart.z > reach.z)
+    if (glm::any(glm::greaterThan(glm::abs(middle - otherMiddle), reach)))
         return false;
     // Gilbert's method: walk towards the shortest gap between the shapes until a plane parts them. Shapes that no plane
     // parts after this many steps are as good as touching.
     constexpr int mostSteps = 200;
     constexpr float touchingSquared = 1e-8F;
-    Vec3 gap = WorldCenter() - other.WorldCenter();
+    Vec3 gap = middle - otherMiddle;
     for (int step = 0; step < mostSteps && LengthSquared(gap) > touchingSquared; ++step) {
         const Vec3 extreme = Farthest(-gap) - other.Farthest(gap);
         if (glm::dot(gap, extreme) > 0)
@@ -66,13 +68,15 @@ Vec3 Collider::WorldCenter() const {
 }
 
 Vec3 Collider::WorldHalfExtent() const {
-    // Every shape is symmetric about its centre, so its farthest points along the axes give its upright bounds.
-    const Vec3 middle = WorldCenter();
+    // Every shape is symmetric about its centre, so its farthest points along the axes give its upright bounds. Only
+    // the turn and the scale of the transform move a point away from the centre.
+    const glm::mat3 turn(GetObject().WorldMatrix());
     Vec3 half{};
     for (int axis = 0; axis < 3; ++axis) {
-        Vec3 direction{};
-        direction[axis] = 1;
-        half[axis] = std::abs(Farthest(direction)[axis] - middle[axis]);
+        const Vec3 local(turn[0][axis], turn[1][axis], turn[2][axis]);
+        const float length = glm::length(local);
+        if (length > 0)
+            half[axis] = std::abs((turn * FarthestLocal(local / length))[axis]);
     }
     return half;
 }

@@ -158,6 +158,8 @@ void Door::OnCreated() {
     if (animator)
         animator->SetBool("open", false);
     if (auto* trigger = GetObject().Get<Trigger>()) {
+        // Only patients open it, and a trigger that looks for them alone passes over all the rest at once.
+        trigger->layers = LayerMask{1} << patientLayer;
         trigger->onEnter.Join(this, [this](Collider& other) { OnEnter(other); });
         trigger->onExit.Join(this, [this, trigger](Collider* other) {
             if (other) {
