@@ -74,6 +74,28 @@ TEST_F(RendererTest, RaysAndPixelsAgreeOnWhereAThingIs) {
     }
 }
 
+TEST_F(RendererTest, EdgesAreSmoothAboveLowAndPlainAreasKeepTheirColour) {
+    Place(red.ToColor(), {}).GetObject().SetEuler({0, 0, 20});
+    const auto blendedPixels = [&] {
+        const Picture picture = renderer.Screenshot(interface);
+        int blended = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (const Pixel pixel = picture.At(x, y); pixel != red && pixel != black)
+                    ++blended;
+        return blended;
+    };
+    for (const GraphicsQuality quality : EnumValues<GraphicsQuality>()) {
+        Graphics::SetQuality(quality);
+        if (quality == GraphicsQuality::low)
+            EXPECT_EQ(blendedPixels(), 0);
+        else
+            EXPECT_GT(blendedPixels(), 40) << NameOf(quality);
+        EXPECT_EQ(Seen({}), red) << NameOf(quality);
+        EXPECT_EQ(Seen({1, 1, 0}), black) << NameOf(quality);
+    }
+}
+
 TEST_F(RendererTest, TransparentThingsAreSortedAndHiddenBySolidOnes) {
     Place({1, 0, 0, 0.5F}, {0, 0, -1});
     Object::Create("Quad").Add<Quad>().color = blue.ToColor();
