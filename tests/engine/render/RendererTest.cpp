@@ -34,6 +34,8 @@ class RendererTest : public SceneTest {
 protected:
     RendererTest() {
         RegisterRenderComponents(registry);
+        // The quality is the process's, and a test before may have left another.
+        Graphics::SetQuality(GraphicsQuality::high);
         screen.Resize(320, 180);
         camera.background = black.ToColor();
         camera.GetObject().SetPosition({0, 0, -5});
@@ -93,6 +95,22 @@ TEST_F(RendererTest, EdgesAreSmoothAboveLowAndPlainAreasKeepTheirColour) {
             EXPECT_GT(blendedPixels(), 40) << NameOf(quality);
         EXPECT_EQ(Seen({}), red) << NameOf(quality);
         EXPECT_EQ(Seen({1, 1, 0}), black) << NameOf(quality);
+    }
+}
+
+TEST_F(RendererTest, LowLightsAtTheCornersMuchAsTheOthersLightEachPixel) {
+    // Seen from in front and from behind, which lights a face that is drawn on both sides from its other side.
+    Object& wall = Place(Square({.color = {0.8F, 0.5F, 0.3F}, .twoSided = true}), {}).GetObject();
+    for (const float turn : {20.F, 160.F}) {
+        wall.SetEuler({10, turn, 0});
+        Graphics::SetQuality(GraphicsQuality::medium);
+        const Pixel each = Seen({});
+        Graphics::SetQuality(GraphicsQuality::low);
+        const Pixel corners = Seen({});
+        EXPECT_GT(corners.r, 60) << turn;
+        EXPECT_NEAR(corners.r, each.r, 6) << turn;
+        EXPECT_NEAR(corners.g, each.g, 6) << turn;
+        EXPECT_NEAR(corners.b, each.b, 6) << turn;
     }
 }
 
