@@ -161,6 +161,27 @@ TEST_F(RendererTest, AFarMeshShowsACoarserLevelAndItsShadowOneAsCoarseAsTheMap) 
     EXPECT_EQ(renderer.LastStatistics().triangles, 2 + 1);
 }
 
+TEST_F(RendererTest, LowTakesACoarserLevelFromNearerThanTheOthers) {
+    // Over a range of strays, some are too large for medium to show and small enough for low.
+    int onlyLowIsCoarse = 0;
+    for (float stray = 0.002F; stray < 0.2F; stray *= 1.25F) {
+        auto data = Square({.color = red.ToColor(), .unlit = true});
+        data->meshes[0].coarser.push_back({stray, stray, {0, 1, 2}});
+        Object& square = Place(data, {}).GetObject();
+        std::array<int, 2> triangles{};
+        for (const auto& [quality, count] :
+             {std::pair(GraphicsQuality::low, &triangles[0]), std::pair(GraphicsQuality::medium, &triangles[1])}) {
+            Graphics::SetQuality(quality);
+            Seen({});
+            *count = renderer.LastStatistics().triangles;
+        }
+        EXPECT_LE(triangles[0], triangles[1]) << stray;
+        onlyLowIsCoarse += triangles[0] < triangles[1] ? 1 : 0;
+        square.SetActive(false);
+    }
+    EXPECT_GT(onlyLowIsCoarse, 0);
+}
+
 TEST_F(RendererTest, AClonedModelFollowsItsOwnBonesAndMaterials) {
     resources.Add("square", ModelData::assetKind, Square({.unlit = true}, true)->Pack());
     Object& first = Build("object first\n  Model square");

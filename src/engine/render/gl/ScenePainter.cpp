@@ -156,7 +156,9 @@ std::size_t ScenePainter::ChooseLevel(const Piece& piece, std::uint8_t& shown) c
     const std::size_t count = std::min(piece.mesh->coarser.size(), errors.size());
     for (std::size_t level = 0; level < count; ++level)
         errors.at(level) = piece.mesh->coarser[level].shadedError * piece.scale * pixelsPerUnit / distance;
-    shown = static_cast<std::uint8_t>(Detail::Choose(std::span(errors).first(count), shown));
+    const float limit =
+        Detail::mostPixels * (Graphics::Quality() == GraphicsQuality::low ? Detail::lowQualityReach : 1.F);
+    shown = static_cast<std::uint8_t>(Detail::Choose(std::span(errors).first(count), shown, limit));
     return shown;
 }
 
