@@ -4,7 +4,8 @@
 
 namespace vetora {
 
-/// `medium` adds smooth edges, and `high` cast shadows as well.
+/// `medium` smooths the edges in the finished picture, and `high` draws them with several samples a pixel and casts
+/// shadows as well.
 VETORA_ENUM(GraphicsQuality, low, medium, high);
 
 /// The settings that the renderer follows. They can be set with no renderer, too.

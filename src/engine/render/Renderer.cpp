@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/EdgeSmoother.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/ScenePainter.h"
 #include "engine/runtime/Screen.h"
@@ -54,18 +55,22 @@ struct Renderer::State {
 
     /// The later cameras draw over the first. The result has one sample a pixel.
     const Framebuffer& DrawViews(const std::vector<const Camera*>& cameras, int width, int height, float aspect) {
-        const bool smooth = Graphics::Quality() != GraphicsQuality::low && !cameras.empty();
-        const Framebuffer& target = FramebufferOf({width, height, smooth ? smoothSamples : 0});
+        const GraphicsQuality quality = cameras.empty() ? GraphicsQuality::low : Graphics::Quality();
+        const Framebuffer& target = FramebufferOf({width, height, quality == GraphicsQuality::high ? smoothSamples : 0,
+                                                   true, quality == GraphicsQuality::medium});
         if (cameras.empty()) {
             target.Bind();
             ClearToBlack();
         }
         for (const Camera* camera : cameras)
             scene.Draw(*camera, aspect, target, camera != cameras.front());
-        if (!smooth)
+        if (quality == GraphicsQuality::low)
             return target;
         const Framebuffer& resolved = FramebufferOf({width, height, 0, false});
-        target.CopyTo(resolved.Name());
+        if (quality == GraphicsQuality::medium)
+            edges.Apply(target, resolved);
+        else
+            target.CopyTo(resolved.Name());
         return resolved;
     }
 
@@ -105,6 +110,7 @@ struct Renderer::State {
     Statistics statistics;
     ListPainter lists{statistics};
     ScenePainter scene{lists, statistics};
+    EdgeSmoother edges;
     std::list<Kept> framebuffers;
     GlObject textureHolder{GlObject::Kind::framebuffer};
 };

@@ -34,6 +34,8 @@ class RendererTest : public SceneTest {
 protected:
     RendererTest() {
         RegisterRenderComponents(registry);
+        // The quality is the process's, and a test before may have left another.
+        Graphics::SetQuality(GraphicsQuality::high);
         screen.Resize(320, 180);
         camera.background = black.ToColor();
         camera.GetObject().SetPosition({0, 0, -5});
@@ -71,6 +73,44 @@ TEST_F(RendererTest, RaysAndPixelsAgreeOnWhereAThingIs) {
         Graphics::SetQuality(quality);
         EXPECT_EQ(Seen(point), red) << NameOf(quality);
         EXPECT_EQ(Seen(point + upAxis), black) << NameOf(quality);
+    }
+}
+
+TEST_F(RendererTest, EdgesAreSmoothAboveLowAndPlainAreasKeepTheirColour) {
+    Place(red.ToColor(), {}).GetObject().SetEuler({0, 0, 20});
+    const auto blendedPixels = [&] {
+        const Picture picture = renderer.Screenshot(interface);
+        int blended = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (const Pixel pixel = picture.At(x, y); pixel != red && pixel != black)
+                    ++blended;
+        return blended;
+    };
+    for (const GraphicsQuality quality : EnumValues<GraphicsQuality>()) {
+        Graphics::SetQuality(quality);
+        if (quality == GraphicsQuality::low)
+            EXPECT_EQ(blendedPixels(), 0);
+        else
+            EXPECT_GT(blendedPixels(), 40) << NameOf(quality);
+        EXPECT_EQ(Seen({}), red) << NameOf(quality);
+        EXPECT_EQ(Seen({1, 1, 0}), black) << NameOf(quality);
+    }
+}
+
+TEST_F(RendererTest, LowLightsAtTheCornersMuchAsTheOthersLightEachPixel) {
+    // Seen from in front and from behind, which lights a face that is drawn on both sides from its other side.
+    Object& wall = Place(Square({.color = {0.8F, 0.5F, 0.3F}, .twoSided = true}), {}).GetObject();
+    for (const float turn : {20.F, 160.F}) {
+        wall.SetEuler({10, turn, 0});
+        Graphics::SetQuality(GraphicsQuality::medium);
+        const Pixel each = Seen({});
+        Graphics::SetQuality(GraphicsQuality::low);
+        const Pixel corners = Seen({});
+        EXPECT_GT(corners.r, 60) << turn;
+        EXPECT_NEAR(corners.r, each.r, 6) << turn;
+        EXPECT_NEAR(corners.g, each.g, 6) << turn;
+        EXPECT_NEAR(corners.b, each.b, 6) << turn;
     }
 }
 
@@ -119,6 +159,27 @@ TEST_F(RendererTest, AFarMeshShowsACoarserLevelAndItsShadowOneAsCoarseAsTheMap) 
     Graphics::SetQuality(GraphicsQuality::high);
     Seen({});
     EXPECT_EQ(renderer.LastStatistics().triangles, 2 + 1);
+}
+
+TEST_F(RendererTest, LowTakesACoarserLevelFromNearerThanTheOthers) {
+    // Over a range of strays, some are too large for medium to show and small enough for low.
+    int onlyLowIsCoarse = 0;
+    for (float stray = 0.002F; stray < 0.2F; stray *= 1.25F) {
+        auto data = Square({.color = red.ToColor(), .unlit = true});
+        data->meshes[0].coarser.push_back({stray, stray, {0, 1, 2}});
+        Object& square = Place(data, {}).GetObject();
+        std::array<int, 2> triangles{};
+        for (const auto& [quality, count] :
+             {std::pair(GraphicsQuality::low, &triangles[0]), std::pair(GraphicsQuality::medium, &triangles[1])}) {
+            Graphics::SetQuality(quality);
+            Seen({});
+            *count = renderer.LastStatistics().triangles;
+        }
+        EXPECT_LE(triangles[0], triangles[1]) << stray;
+        onlyLowIsCoarse += triangles[0] < triangles[1] ? 1 : 0;
+        square.SetActive(false);
+    }
+    EXPECT_GT(onlyLowIsCoarse, 0);
 }
 
 TEST_F(RendererTest, AClonedModelFollowsItsOwnBonesAndMaterials) {

@@ -14,6 +14,8 @@ public:
         /// 0 for one a pixel.
         int samples = 0;
         bool hasDepth = true;
+        /// Its colour is a texture that shaders can read, which takes one sample a pixel.
+        bool readable = false;
 
         bool operator==(const Format&) const = default;
     };
@@ -28,11 +30,14 @@ public:
     /// With straight alpha.
     Picture Read() const;
     GLuint Name() const { return name; }
+    /// Of a readable one.
+    GLuint ColorTexture() const { return colorTexture; }
 
 private:
     Format format;
     GlObject name{GlObject::Kind::framebuffer};
     GlObject color{GlObject::Kind::renderbuffer};
+    GlObject colorTexture{GlObject::Kind::texture};
     GlObject depth{GlObject::Kind::renderbuffer};
 };
 

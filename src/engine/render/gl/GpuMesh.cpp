@@ -4,8 +4,34 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace vetora {
+
+namespace {
+
+/// Renumbers the vertices in the order in which the levels first use them, the coarsest level first, and `indices` to
+/// match: each level then uses the vertices from the first up to a count of its own, in the order that it uses them.
+std::vector<ModelVertex> NumberByFirstUse(const std::vector<ModelVertex>& vertices, std::vector<std::uint32_t>& indices,
+                                          const std::vector<GLsizei>& levelStarts) {
+    constexpr auto unnumbered = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> numbers(vertices.size(), unnumbered);
+    std::vector<ModelVertex> ordered;
+    ordered.reserve(vertices.size());
+    for (std::size_t level = levelStarts.size() - 1; level-- > 0;)
+        for (auto at = levelStarts[level]; at < levelStarts[level + 1]; ++at) {
+            std::uint32_t& number = numbers.at(indices[static_cast<std::size_t>(at)]);
+            if (number == unnumbered) {
+                number = static_cast<std::uint32_t>(ordered.size());
+                ordered.push_back(vertices[indices[static_cast<std::size_t>(at)]]);
+            }
+        }
+    for (std::uint32_t& index : indices)
+        index = numbers[index];
+    return ordered;
+}
+
+} // namespace
 
 GpuMesh::GpuMesh(const ModelMesh& mesh) {
     if (!mesh.vertices.empty())
@@ -13,11 +39,6 @@ GpuMesh::GpuMesh(const ModelMesh& mesh) {
     for (const ModelVertex& vertex : mesh.vertices)
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
 
-    glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(ModelVertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     std::vector<std::uint32_t> levels = mesh.indices;
     levelStarts = {0};
     for (const ModelDetail& detail : mesh.coarser) {
@@ -25,6 +46,14 @@ GpuMesh::GpuMesh(const ModelMesh& mesh) {
         levels.insert(levels.end(), detail.indices.begin(), detail.indices.end());
     }
     levelStarts.push_back(static_cast<GLsizei>(levels.size()));
+
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    // A driver that keeps shaded vertices by number, as the software rasteriser does, then shades each about once.
+    const std::vector<ModelVertex> ordered = NumberByFirstUse(mesh.vertices, levels, levelStarts);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ordered.size() * sizeof(ModelVertex)), ordered.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(levels.size() * sizeof(std::uint32_t)), levels.data(),
                  GL_STATIC_DRAW);
 

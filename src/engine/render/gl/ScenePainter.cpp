@@ -156,7 +156,9 @@ std::size_t ScenePainter::ChooseLevel(const Piece& piece, std::uint8_t& shown) c
     const std::size_t count = std::min(piece.mesh->coarser.size(), errors.size());
     for (std::size_t level = 0; level < count; ++level)
         errors.at(level) = piece.mesh->coarser[level].shadedError * piece.scale * pixelsPerUnit / distance;
-    shown = static_cast<std::uint8_t>(Detail::Choose(std::span(errors).first(count), shown));
+    const float limit =
+        Detail::mostPixels * (Graphics::Quality() == GraphicsQuality::low ? Detail::lowQualityReach : 1.F);
+    shown = static_cast<std::uint8_t>(Detail::Choose(std::span(errors).first(count), shown, limit));
     return shown;
 }
 
@@ -279,12 +281,19 @@ void ScenePainter::DrawSurface(const Piece& piece) {
         GpuTexture::Bind(*overlay->texture, SurfaceShaders::overlayUnit, GpuTexture::Edge::repeated);
     }
     const bool isEye = model.Data().materials[static_cast<std::size_t>(piece.mesh->material)].eye;
+    if (isEye)
+        features |= SurfaceShaders::eye;
+    // An eye and a symptom's marks are drawn across the face, and would lose their light at its corners.
+    else if (Graphics::Quality() == GraphicsQuality::low && (features & SurfaceShaders::lit) != 0 &&
+             (features & SurfaceShaders::overlaid) == 0)
+        features |= SurfaceShaders::litAtCorners;
 
-    Shader& shader = surfaces.Use(features | (isEye ? SurfaceShaders::eye : 0U));
+    Shader& shader = surfaces.Use(features);
     SetLight(shader);
     shader.Set("materialColor", material.color);
     shader.Set("modelColor", model.color);
     shader.Set("gloss", material.gloss);
+    shader.Set("bothSides", material.twoSided ? 1.F : 0.F);
     if (isEye) {
         const Eyes* eyes = model.GetObject().Get<Eyes>();
         shader.Set("eyePose", eyes ? eyes->Pose() : Vec4{});

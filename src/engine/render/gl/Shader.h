@@ -21,6 +21,7 @@ public:
     /// For the shader in use. `name` is a literal; one that the shader lacks is ignored.
     void Set(std::string_view name, int value) { glUniform1i(Locate(name), value); }
     void Set(std::string_view name, float value) { glUniform1f(Locate(name), value); }
+    void Set(std::string_view name, Vec2 value) { glUniform2fv(Locate(name), 1, &value.x); }
     void Set(std::string_view name, Vec3 value) { glUniform3fv(Locate(name), 1, &value.x); }
     void Set(std::string_view name, Vec4 value) { glUniform4fv(Locate(name), 1, &value.x); }
     void Set(std::string_view name, Color value) { glUniform4f(Locate(name), value.r, value.g, value.b, value.a); }

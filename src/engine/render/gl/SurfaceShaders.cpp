@@ -10,20 +10,49 @@ namespace vetora {
 namespace {
 
 /// In the order of the features' bits.
-constexpr std::array featureNames{"SKINNED", "TEXTURED", "OVERLAID", "EYE", "LIT", "SHADOWED", "SPOTLIT", "DEPTH_ONLY"};
+constexpr std::array featureNames{"SKINNED",  "TEXTURED", "OVERLAID",   "EYE",           "LIT",
+                                  "SHADOWED", "SPOTLIT",  "DEPTH_ONLY", "LIT_AT_CORNERS"};
 
 constexpr std::string_view source = R"(
-PASSED vec3 place;
-PASSED vec3 facing;
 PASSED vec4 paint;
 PASSED vec2 coordinates;
+#ifdef LIT_AT_CORNERS
+// The paint's albedo times the light on it, what shines off it, and the distance from the camera, which blends across a
+// face far better than the haze that it gives.
+PASSED vec3 litPaint;
+PASSED vec3 shine;
+PASSED float away;
+#if defined(SPOTLIT)
+PASSED vec3 place;
+#endif
+#else
+PASSED vec3 place;
+PASSED vec3 facing;
 PASSED vec2 occlusionAndGloss;
+#endif
 #ifdef EYE
 flat PASSED float side;
 #endif
 #ifdef SHADOWED
 PASSED vec3 shadowPlace;
 #endif
+
+// Light adds up in linear space: the colour shown is the root of albedo times `light` plus `shine`. A gamma of 2 is
+// near enough, and much cheaper than a power. `n` faces the camera; `sunshine` is 0 in shadow.
+void LightOn(vec3 n, vec3 toCamera, vec3 sun, vec2 finish, float gloss, float sunshine, out vec3 light,
+             out vec3 shine) {
+    float key = max(dot(n, sun) + 0.5, 0.0) / 1.5 * mix(0.3, 1.0, sunshine);
+    vec3 ambient = mix(vec3(0.62, 0.53, 0.50), vec3(0.54, 0.56, 0.66), n.y * 0.5 + 0.5);
+    vec3 occlusion = mix(vec3(1.0), vec3(0.5, 0.3, 0.3), clamp(finish.x, 0.0, 1.0));
+    // Floors get no rim, or they would pale with distance.
+    float grazing = 1.0 - clamp(dot(n, toCamera), 0.0, 1.0);
+    float rim = grazing * grazing * grazing * (1.0 - n.y * n.y) * 0.22;
+    float highlight = max(1.0 - (1.0 - dot(n, normalize(sun + toCamera))) * 9.0, 0.0);
+    highlight *= highlight;
+    highlight *= highlight * (gloss + clamp(finish.y, 0.0, 1.0)) * sunshine * 0.7;
+    light = (ambient + vec3(0.56, 0.51, 0.42) * key + rim) * occlusion;
+    shine = (rim * 0.25 + highlight) * occlusion;
+}
 
 #ifdef VERTEX
 layout(location = 0) in vec3 position;
@@ -37,6 +66,12 @@ uniform mat4 worldToClip;
 uniform mat4 worldToShadow;
 uniform float shadowTexel;
 uniform vec4 tiling;
+#ifdef LIT_AT_CORNERS
+uniform vec3 cameraPlace;
+uniform vec3 sun;
+uniform float gloss;
+uniform float bothSides;
+#endif
 #ifdef SKINNED
 uniform mat4 toWorld[MOST_BONES];
 #else
@@ -51,19 +86,37 @@ void main() {
 #else
     mat4 m = toWorld;
 #endif
-    place = (m * vec4(position, 1.0)).xyz;
-    gl_Position = worldToClip * vec4(place, 1.0);
+    vec3 at = (m * vec4(position, 1.0)).xyz;
+    gl_Position = worldToClip * vec4(at, 1.0);
     // Cofactors keep normals true under uneven and mirrored scales.
     mat3 turn = mat3(cross(m[1].xyz, m[2].xyz), cross(m[2].xyz, m[0].xyz), cross(m[0].xyz, m[1].xyz));
-    facing = normalize(turn * normal) * sign(dot(turn[0], m[0].xyz));
+    vec3 normalInWorld = normalize(turn * normal) * sign(dot(turn[0], m[0].xyz));
     paint = color;
     coordinates = uv * tiling.xy + tiling.zw;
+#ifdef LIT_AT_CORNERS
+    vec3 toCamera = cameraPlace - at;
+    away = length(toCamera);
+    toCamera /= away;
+    // A face seen from behind is lit on the side that shows.
+    if (bothSides > 0.5 && dot(normalInWorld, toCamera) < 0.0)
+        normalInWorld = -normalInWorld;
+    vec3 light;
+    LightOn(normalInWorld, toCamera, sun, finish, gloss, 1.0, light, shine);
+    vec3 clamped = clamp(color.rgb, 0.0, 1.0);
+    litPaint = clamped * clamped * light;
+#if defined(SPOTLIT)
+    place = at;
+#endif
+#else
+    place = at;
+    facing = normalInWorld;
     occlusionAndGloss = finish;
+#endif
 #ifdef EYE
     side = position.x < 0.0 ? -1.0 : 1.0;
 #endif
 #ifdef SHADOWED
-    shadowPlace = (worldToShadow * vec4(place + facing * shadowTexel * 2.5, 1.0)).xyz * 0.5 + 0.5;
+    shadowPlace = (worldToShadow * vec4(at + normalInWorld * shadowTexel * 2.5, 1.0)).xyz * 0.5 + 0.5;
 #endif
 }
 
@@ -99,27 +152,23 @@ float Sunshine() {
 #endif
 }
 
-// Light adds up in linear space. A gamma of 2 is near enough, and much cheaper than a power.
+#ifndef LIT_AT_CORNERS
 vec3 Light(vec3 color, vec3 toCamera) {
-    vec3 n = normalize(gl_FrontFacing ? facing : -facing);
-    float sunshine = Sunshine();
-    float key = max(dot(n, sun) + 0.5, 0.0) / 1.5 * mix(0.3, 1.0, sunshine);
-    vec3 ambient = mix(vec3(0.62, 0.53, 0.50), vec3(0.54, 0.56, 0.66), n.y * 0.5 + 0.5);
-    vec3 occlusion = mix(vec3(1.0), vec3(0.5, 0.3, 0.3), clamp(occlusionAndGloss.x, 0.0, 1.0));
-    vec3 albedo = color * color;
-
-    // Floors get no rim, or they would pale with distance.
-    float grazing = 1.0 - clamp(dot(n, toCamera), 0.0, 1.0);
-    float rim = grazing * grazing * grazing * (1.0 - n.y * n.y) * 0.22;
-    float highlight = max(1.0 - (1.0 - dot(n, normalize(sun + toCamera))) * 9.0, 0.0);
-    highlight *= highlight;
-    highlight *= highlight * (gloss + clamp(occlusionAndGloss.y, 0.0, 1.0)) * sunshine * 0.7;
-    return sqrt((albedo * (ambient + vec3(0.56, 0.51, 0.42) * key + rim) + rim * 0.25 + highlight) * occlusion);
+    vec3 light;
+    vec3 shine;
+    LightOn(normalize(gl_FrontFacing ? facing : -facing), toCamera, sun, occlusionAndGloss, gloss, Sunshine(), light,
+            shine);
+    return sqrt(color * color * light + shine);
 }
+#endif
 
 void main() {
+#ifdef LIT_AT_CORNERS
+    vec4 surface = vec4(1.0, 1.0, 1.0, clamp(paint.a, 0.0, 1.0)) * materialColor;
+#else
     // With several samples, a pixel at an edge is shaded outside of its triangle, where values overshoot.
     vec4 surface = clamp(paint, 0.0, 1.0) * materialColor;
+#endif
     float glow = 0.0;
 #ifdef EYE
     vec4 eye = DrawEye(coordinates, side, materialColor.rgb, paint.rgb, eyePose);
@@ -136,10 +185,14 @@ void main() {
 #endif
     surface *= modelColor;
 
+#ifdef LIT_AT_CORNERS
+    surface.rgb = sqrt(surface.rgb * surface.rgb * litPaint + shine);
+#else
     vec3 toCamera = cameraPlace - place;
     float away = length(toCamera);
 #ifdef LIT
     surface.rgb = mix(Light(surface.rgb, toCamera / away), surface.rgb, glow);
+#endif
 #endif
 #ifdef SPOTLIT
     vec3 beam = (worldToSpot * vec4(place, 1.0)).xyz;

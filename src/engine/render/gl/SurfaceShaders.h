@@ -18,6 +18,8 @@ public:
         shadowed = 1U << 5,
         spotlit = 1U << 6,
         depthOnly = 1U << 7,
+        /// Light that is worked out at the corners and blended across each face, which is cheaper and coarser.
+        litAtCorners = 1U << 8,
     };
     enum Unit { textureUnit, overlayUnit, shadowUnit };
 
