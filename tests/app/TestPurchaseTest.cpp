@@ -59,8 +59,10 @@ TEST_F(TestPurchaseTest, TheDialogSaysThatNoMoneyIsChargedAndItsButtonsAnswer) {
     EXPECT_TRUE(IngameStore::OnBuy("coins_small", CurrencyType::money, false));
     Step();
     EXPECT_EQ(At("Note").Require<Text>().GetText(), "Test purchase, no money is charged");
-    EXPECT_EQ(At("Product").Require<Text>().GetText(), "$0.99");
+    // The product as a player reads it: its name, and its price below.
+    EXPECT_TRUE(At("Titles/coins_small").IsActive());
     EXPECT_EQ(At("Titles/coins_small").Require<Text>().GetText(), "A stack of coins");
+    EXPECT_EQ(At("Product").Require<Text>().GetText(), "$0.99");
     finger.Tap(At("Cancel"));
     StepBoth();
     EXPECT_FALSE(IngameStore::busy);
