@@ -306,6 +306,12 @@ TEST_F(RendererTest, ALargeFileTextureIsHalvedBelowHighQualityAndEveryLevelIsMad
     }
     EXPECT_EQ(file->Width(), 1024);
     EXPECT_EQ(file->Pixels().At(1, 0), blue);
+
+    // A side of one pixel stays one.
+    resources.Add("thread", Texture::assetKind, Picture(1, 1024, green).EncodePng());
+    Graphics::SetQuality(GraphicsQuality::medium);
+    EXPECT_EQ(firstColumnOf(Asset<Texture>("thread").Share()), green);
+    Graphics::SetQuality(GraphicsQuality::high);
 }
 
 TEST_F(RendererTest, AnExtraCameraFillsItsTextureUprightAndTakesPictures) {

@@ -84,8 +84,8 @@ GLuint GpuTexture::Bind(const Texture& texture, int unit, Edge edge) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, copy->name);
     if (isNew) {
-        const int width = texture.Width() / reduction;
-        const int height = texture.Height() / reduction;
+        const int width = std::max(texture.Width() / reduction, 1);
+        const int height = std::max(texture.Height() / reduction, 1);
         const auto levels = std::bit_width(static_cast<unsigned>(std::max(width, height)));
         glTexStorage2D(GL_TEXTURE_2D, mipmapped ? static_cast<GLsizei>(levels) : 1, GL_RGBA8, width, height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
