@@ -1,16 +1,22 @@
 #pragma once
 
 #include "bot/Progress.h"
+#include "core/body/AnimalObjectPosition.h"
 #include "engine/base/Math.h"
 #include "playtest/Player.h"
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vetora {
 
 class AnimalData;
+class CamOrbitInfo;
 class IMinigame;
+class MinigameExamination;
+struct ExaminationArea;
 class Object;
 
 /// Plays a new game to its end as a child would: by finger and the back key only, over sessions with pauses and
@@ -47,6 +53,8 @@ private:
     bool Act();
     bool PlayMinigame(IMinigame& game);
     bool Examine(IMinigame& game);
+    /// Drags the orbit towards the nearest pose that shows the place and has not been tried; false when each has been.
+    bool TurnToward(const MinigameExamination& examination, const ExaminationArea& area, const CamOrbitInfo& shape);
     bool DropItems(IMinigame& game);
     bool PlayDevice(IMinigame& game);
     /// A finger slid between two points of a plane's own space and held at the end.
@@ -89,7 +97,15 @@ private:
     /// Play seconds at which the current minigame began, to give up on one that cannot be won.
     double minigameSince = -1;
     const IMinigame* currentGame = nullptr;
-    int turnCount = 0;
+    /// The examined place that the orbit is being turned to show, the pose it is turned to, and the poses from which
+    /// its spot could not be tapped.
+    struct Turning {
+        const MinigameExamination* game = nullptr;
+        AnimalObjectPosition place = AnimalObjectPosition::undef;
+        std::optional<Vec2> target;
+        int drags = 0;
+        std::vector<Vec2> tried;
+    } turning;
     int idleSeconds = 0;
     double lastQuestLook = -1000;
     int shotCount = 0;

@@ -7,6 +7,7 @@
 #include "engine/particles/Particles.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/runtime/Screen.h"
 #include "minigames/examination/ExaminationScreen.h"
 #include "minigames/examination/PatientRoom.h"
 #include "platform/camera/CamOrbit.h"
@@ -328,7 +329,7 @@ TEST_F(Examination, EveryExaminedDiseaseHasItsPlacesOnEveryLook) {
 }
 
 // Within the examination's own orbit every area of every look is seen from some pose and not from all, and the camera
-// never dips under the floor.
+// never dips under the floor. From some of those poses its touch is on the screen and the first thing there.
 TEST_F(Examination, EveryAreaOfEveryLookIsSeenFromTheOrbitAboveTheFloor) {
     Object& examination = resources.Load<Template>("minigames/examination")->Instantiate();
     Step();
@@ -347,16 +348,26 @@ TEST_F(Examination, EveryAreaOfEveryLookIsSeenFromTheOrbitAboveTheFloor) {
             areas.SetRelevant(pos, true);
             int seen = 0;
             int poses = 0;
+            int tappable = 0;
             for (float v = orbit.minRotationV; v <= orbit.maxRotationV; v += 5)
                 for (float h = 0; h < 360; h += 15) {
                     CamOrbit::SetRot(h, v);
                     EXPECT_GT(camera.GetObject().Position().y, 0.15F) << h << "," << v;
                     areas.Check();
                     ++poses;
-                    seen += areas.IsVisible(pos) ? 1 : 0;
+                    if (!areas.IsVisible(pos))
+                        continue;
+                    ++seen;
+                    const Collider& touch = *areas.Objects()->Colliders().at(static_cast<std::size_t>(pos));
+                    const Vec3 point = camera.WorldToScreen(touch.WorldCenter());
+                    if (point.z > 0 && Screen::Area().Contains(Vec2(point)) &&
+                        Physics::CastRay(camera.ScreenToRay(Vec2(point)), camera.farClip, Game::layerMaskAnimal)
+                                .collider.Get() == &touch)
+                        ++tappable;
                 }
             EXPECT_GT(seen, 0) << NameOf(pos) << " is never seen";
             EXPECT_LT(seen, poses) << NameOf(pos) << " is seen from everywhere";
+            EXPECT_GT(tappable, 0) << NameOf(pos) << " is never tappable";
         }
         CamOrbit::ReleaseCam(false);
         animal.Destroy();
