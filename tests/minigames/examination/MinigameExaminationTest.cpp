@@ -3,6 +3,7 @@
 #include "core/body/ExaminationAreas.h"
 #include "core/diseases/Diseases.h"
 #include "core/items/Inventory.h"
+#include "core/movement/AnimalMover.h"
 #include "core/session/Game.h"
 #include "engine/particles/Particles.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +17,9 @@
 #include "ui/itembar/Slot.h"
 #include "ui/rewards/UIRewards.h"
 #include "world/discharge/Fx.h"
+
+#include <map>
+#include <set>
 
 namespace vetora {
 namespace {
@@ -368,6 +372,61 @@ TEST_F(Examination, EveryAreaOfEveryLookIsSeenFromTheOrbitAboveTheFloor) {
             EXPECT_GT(seen, 0) << NameOf(pos) << " is never seen";
             EXPECT_LT(seen, poses) << NameOf(pos) << " is seen from everywhere";
             EXPECT_GT(tappable, 0) << NameOf(pos) << " is never tappable";
+        }
+        CamOrbit::ReleaseCam(false);
+        animal.Destroy();
+        Step();
+    }
+}
+
+// A patient shows its disease in the first phase by how it moves: each place to be found stays in sight of the orbit
+// all through that movement, so that a turn of the patient always brings it into view.
+TEST_F(Examination, EveryPlaceStaysInSightWhileThePatientShowsItsDisease) {
+    // The places to be found, by what the patient shows while they are looked for.
+    std::map<std::vector<Symptom>, std::set<AnimalObjectPosition>> placesBySymptoms;
+    for (const DiseaseID id : EnumValues<DiseaseID>())
+        if (const DiseaseInfo* disease = Diseases::GetDisease(id)) {
+            std::vector<Symptom> shown;
+            for (const SymptomInfo& symptom : disease->symptoms)
+                if (symptom.IsActive(0) && NameOf(symptom.symptom).starts_with("animation_"))
+                    shown.push_back(symptom.symptom);
+            for (const ExaminationPosition& place : disease->positions)
+                placesBySymptoms[shown].insert(place.position);
+        }
+    resources.Load<Template>("minigames/examination")->Instantiate();
+    Step();
+    const CamOrbit& orbit = *CamOrbit::instance;
+    Camera& camera = CamControl::GetCamera();
+    for (const std::string& look : resources.List("animals/patients", Template::assetKind)) {
+        SCOPED_TRACE(look);
+        Object& animal = resources.Load<Template>(look)->Instantiate();
+        Step();
+        auto& areas = animal.Require<ExaminationAreas>();
+        CamOrbit::SetCenter(*animal.GetBelow<CamOrbitInfo>(Search::all), animal.Rotation(), camera);
+        for (const auto& [shown, places] : placesBySymptoms) {
+            animal.Require<AnimalMover>().SetSymptoms(shown);
+            areas.Reset();
+            for (const AnimalObjectPosition place : places)
+                areas.SetRelevant(place, true);
+            // Into the movement, then over one round of it, in coarse steps: only the poses matter.
+            const auto pass = [&](float seconds) {
+                for (float passed = 0; passed < seconds; passed += .25F)
+                    world.Step(.25F);
+            };
+            pass(.8F);
+            for (int sample = 0; sample < 6; ++sample, pass(.75F)) {
+                std::set<AnimalObjectPosition> unseen = places;
+                for (float v = orbit.minRotationV; v <= orbit.maxRotationV && !unseen.empty(); v += 10)
+                    for (float h = 0; h < 360 && !unseen.empty(); h += 15) {
+                        CamOrbit::SetRot(h, v);
+                        areas.Check();
+                        std::erase_if(unseen, [&](AnimalObjectPosition pos) { return areas.IsVisible(pos); });
+                    }
+                for (const AnimalObjectPosition pos : unseen)
+                    ADD_FAILURE() << NameOf(pos) << " is out of sight at " << sample * .75F
+                                  << " s while the patient shows "
+                                  << (shown.empty() ? "nothing" : NameOf(shown.front()));
+            }
         }
         CamOrbit::ReleaseCam(false);
         animal.Destroy();
