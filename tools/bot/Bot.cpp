@@ -178,8 +178,10 @@ bool Bot::Act() {
     minigameSince = -1;
     if (TryTap("Menu/Play"))
         return true;
-    return CollectOrClose() || UseChart() || TakeGifts() || MeetNewPatient() || CareForBoxes() ||
-           TreatWaitingPatients() || BuySpecies() || BuildRooms() || LeaveRoomView();
+    // A species is bought as soon as the coins pay for it, before the patients that wait are seen to; rooms only when
+    // nothing else is to be done.
+    return CollectOrClose() || UseChart() || TakeGifts() || MeetNewPatient() || CareForBoxes() || BuySpecies() ||
+           TreatWaitingPatients() || BuildRooms() || LeaveRoomView();
 }
 
 bool Bot::PlayMinigame(IMinigame& game) {

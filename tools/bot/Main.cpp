@@ -34,8 +34,8 @@ void RequirePace(const Bot& bot, bool wholeHour) {
         misses.emplace_back("no new room");
     if (wholeHour && progress.Level() < 8)
         misses.push_back(fmt::format("level {} instead of about 10", progress.Level()));
-    if (wholeHour && progress.SpeciesOwned() < 3)
-        misses.push_back(fmt::format("{} species instead of several", progress.SpeciesOwned()));
+    if (wholeHour && progress.SpeciesBought() < 2)
+        misses.push_back(fmt::format("{} new species instead of several", progress.SpeciesBought()));
     for (const std::string& miss : misses)
         fmt::print("vetora-bot: {}\n", miss);
     if (!misses.empty())

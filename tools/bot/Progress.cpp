@@ -34,6 +34,8 @@ void Progress::Update(double hours) {
     if (AnimalFactory::instance)
         std::tie(speciesOwned, speciesCount) = AnimalFactory::instance->CountCertificates();
     speciesCount += speciesOwned;
+    if (!startSpecies)
+        startSpecies = speciesOwned;
     diseaseCount = 0;
     for (const auto& disease : Diseases::diseases)
         diseaseCount += disease && !disease->disabled ? 1 : 0;

@@ -28,6 +28,8 @@ public:
     int Level() const { return level; }
     int RoomsBuilt() const { return roomsBuilt; }
     int SpeciesOwned() const { return speciesOwned; }
+    /// Species owned since the start of the run.
+    int SpeciesBought() const { return speciesOwned - startSpecies.value_or(speciesOwned); }
     int DiseasesHealed() const { return static_cast<int>(healed.size()); }
 
 private:
@@ -44,6 +46,8 @@ private:
     /// The room levels that a new game comes with.
     std::optional<int> startLevels;
     int speciesOwned = 0;
+    /// The species that a new game comes with.
+    std::optional<int> startSpecies;
     int speciesCount = 0;
     int diseaseCount = 0;
     std::set<std::string> healed;
