@@ -480,8 +480,10 @@ bool Bot::TakeGifts() {
 }
 
 bool Bot::UseChart() {
-    if (!Visible("Clipboard/Board/Paper"))
+    if (!Visible("Clipboard/Board/Paper")) {
+        stepTaps = 0;
         return false;
+    }
     // A patient whose next room the clinic lacks, or of a species not bought, is sent on to another clinic.
     for (const char* frame : {"Referral", "Guest"})
         if (TryTap(fmt::format("Clipboard/Board/Paper/Frames/{}/Send", frame))) {
@@ -491,10 +493,16 @@ bool Bot::UseChart() {
     const AnimalData* animal = Clipboard::instance ? Clipboard::instance->currentAnimal() : nullptr;
     if (animal) {
         const std::string step = fmt::format("Clipboard/Board/Paper/Steps/{}", animal->diseasePhase() + 1);
-        if (Visible(step + "/Go") && TryTap(step))
+        // A step that a few taps have not started is left, as a child would, and the chart closed.
+        const std::pair tap(animal->id(), animal->diseasePhase());
+        stepTaps = tap == lastStepTap ? stepTaps + 1 : 1;
+        lastStepTap = tap;
+        if (stepTaps > 3) {
+            if (stepTaps == 4)
+                Log::Warning("the bot cannot start the step: {}", Situation());
+        } else if ((Visible(step + "/Go") || !Visible(step + "/Skip")) && TryTap(step)) {
             return true;
-        if (!Visible(step + "/Skip") && TryTap(step))
-            return true;
+        }
     }
     Do("back");
     Wait(1);

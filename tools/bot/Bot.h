@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vetora {
@@ -109,6 +110,9 @@ private:
     int idleSeconds = 0;
     double lastQuestLook = -1000;
     int shotCount = 0;
+    /// The patient and step whose chart step was last tapped, and how often in a row with the chart still open.
+    std::pair<int, int> lastStepTap{-1, -1};
+    int stepTaps = 0;
     int dropCount = 0;
     /// Play seconds at which each patient was last looked in on.
     std::map<int, double> lastVisit;
