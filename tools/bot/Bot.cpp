@@ -178,10 +178,10 @@ bool Bot::Act() {
     minigameSince = -1;
     if (TryTap("Menu/Play"))
         return true;
-    // A species is bought as soon as the coins pay for it, before the patients that wait are seen to; rooms only when
-    // nothing else is to be done.
+    // A species is bought as soon as the coins pay for it, before the patients that wait are seen to; a room step
+    // then too once they pay for it twice over, and otherwise when nothing else is to be done.
     return CollectOrClose() || UseChart() || TakeGifts() || MeetNewPatient() || CareForBoxes() || BuySpecies() ||
-           TreatWaitingPatients() || BuildRooms() || LeaveRoomView();
+           BuildRooms(2) || TreatWaitingPatients() || BuildRooms(1) || LeaveRoomView();
 }
 
 bool Bot::PlayMinigame(IMinigame& game) {
@@ -306,6 +306,13 @@ bool Bot::DropItems(IMinigame& game) {
     AnimalData* animal = drop.patient();
     if (!animal)
         return false;
+    // An item that any place takes goes onto the patient itself.
+    if (drop.itemTargets.empty()) {
+        const bool dropped = TryDrag("Full", animal->GetObject().Path());
+        if (dropped)
+            Wait(2);
+        return dropped;
+    }
     // A place that refused the item is not tried again at once.
     for (std::size_t tried = 0; tried < drop.itemTargets.size(); ++tried) {
         const std::string spot = SpotOf(*animal, drop.itemTargets[dropCount++ % drop.itemTargets.size()]);
@@ -576,7 +583,7 @@ bool Bot::TreatWaitingPatients() {
     return false;
 }
 
-bool Bot::BuildRooms() {
+bool Bot::BuildRooms(int pricesInPurse) {
     // The cheapest step up that the purse allows, as long as it is sold for coins or diamonds and not for money.
     const Room* cheapest = nullptr;
     int lowest = std::numeric_limits<int>::max();
@@ -586,8 +593,8 @@ bool Bot::BuildRooms() {
         if (!item || item->firstCurrencyType() == Store::CurrencyType::money)
             continue;
         const bool affordable = item->firstCurrencyType() == Store::CurrencyType::coins
-                                    ? Store::IngameStore::coins >= item->priceCoins
-                                    : Store::IngameStore::diamonds >= item->priceDiamonds;
+                                    ? Store::IngameStore::coins >= item->priceCoins * pricesInPurse
+                                    : Store::IngameStore::diamonds >= item->priceDiamonds * pricesInPurse;
         const double last = lastBuyTry[room->GetObject().Name()];
         if (affordable && item->priceCoins < lowest && (last == 0 || playSeconds - last > 300)) {
             lowest = item->priceCoins;

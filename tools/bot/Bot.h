@@ -70,7 +70,8 @@ private:
     bool CareForBoxes();
     bool TreatWaitingPatients();
     bool BuySpecies();
-    bool BuildRooms();
+    /// The cheapest room step whose price the purse holds that many times over.
+    bool BuildRooms(int pricesInPurse);
     bool LeaveRoomView();
 
     /// A step of the playthrough language.
