@@ -2,6 +2,8 @@
 #include "bot/Bot.h"
 #include "support/TempFolder.h"
 
+#include <fmt/ranges.h>
+
 #include <chrono>
 
 using namespace vetora;
@@ -85,6 +87,8 @@ int main(int argc, char** argv) try {
     for (const Progress::Milestone& milestone : bot.GetProgress().Milestones())
         fmt::print("  {:28} {}\n", milestone.name,
                    milestone.hours ? fmt::format("{:.2f} h on the clock", *milestone.hours) : "not reached");
+    if (const std::vector<std::string> left = bot.GetProgress().DiseasesLeft(); !left.empty())
+        fmt::print("  not healed yet: {}\n", fmt::join(left, ", "));
     if (firstHour || arguments.Has("--pace"))
         RequirePace(bot, firstHour);
     else if (!arguments.Has("--hours") && !bot.GetProgress().Complete())

@@ -50,6 +50,14 @@ void Progress::Update(double hours) {
     Reach("every disease healed", diseaseCount > 0 && DiseasesHealed() >= diseaseCount, hours);
 }
 
+std::vector<std::string> Progress::DiseasesLeft() const {
+    std::vector<std::string> left;
+    for (const auto& disease : Diseases::diseases)
+        if (disease && !disease->disabled && !healed.contains(NameOf(disease->id)))
+            left.push_back(NameOf(disease->id));
+    return left;
+}
+
 bool Progress::Complete() const {
     return roomCount > 0 && roomsBuilt == roomCount && speciesOwned == speciesCount && diseaseCount > 0 &&
            DiseasesHealed() >= diseaseCount;

@@ -31,6 +31,8 @@ public:
     /// Species owned since the start of the run.
     int SpeciesBought() const { return speciesOwned - startSpecies.value_or(speciesOwned); }
     int DiseasesHealed() const { return static_cast<int>(healed.size()); }
+    /// The diseases of the game that no patient has gone home healed of yet.
+    std::vector<std::string> DiseasesLeft() const;
 
 private:
     void Reach(const std::string& name, bool reached, double hours);
