@@ -18,6 +18,7 @@
 #include "ui/rewards/UIRewards.h"
 #include "world/discharge/Fx.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -95,6 +96,21 @@ protected:
         finger.MoveTo(onto, 10);
         finger.Lift();
         Step();
+    }
+
+    /// Each look in turn, alone, with the examination's orbit centred on it.
+    void OnEveryLookInTheOrbit(const std::function<void(Object& animal, ExaminationAreas& areas)>& check) {
+        for (const std::string& look : resources.List("animals/patients", Template::assetKind)) {
+            SCOPED_TRACE(look);
+            Object& animal = resources.Load<Template>(look)->Instantiate();
+            Step();
+            CamOrbit::SetCenter(*animal.GetBelow<CamOrbitInfo>(Search::all), animal.Rotation(),
+                                CamControl::GetCamera());
+            check(animal, animal.Require<ExaminationAreas>());
+            CamOrbit::ReleaseCam(false);
+            animal.Destroy();
+            Step();
+        }
     }
 
     AnimalData* patient = nullptr;
@@ -340,12 +356,7 @@ TEST_F(Examination, EveryAreaOfEveryLookIsSeenFromTheOrbitAboveTheFloor) {
     const CamOrbit& orbit = *CamOrbit::instance;
     ASSERT_EQ(&orbit.GetObject(), examination.Find("Orbit"));
     Camera& camera = CamControl::GetCamera();
-    for (const std::string& look : resources.List("animals/patients", Template::assetKind)) {
-        SCOPED_TRACE(look);
-        Object& animal = resources.Load<Template>(look)->Instantiate();
-        Step();
-        auto& areas = animal.Require<ExaminationAreas>();
-        CamOrbit::SetCenter(*animal.GetBelow<CamOrbitInfo>(Search::all), animal.Rotation(), camera);
+    OnEveryLookInTheOrbit([&](Object& /*animal*/, ExaminationAreas& areas) {
         for (int index = 0; index < areas.NumAreas(); ++index) {
             const AnimalObjectPosition pos = areas.GetPosition(index);
             areas.Reset();
@@ -373,10 +384,7 @@ TEST_F(Examination, EveryAreaOfEveryLookIsSeenFromTheOrbitAboveTheFloor) {
             EXPECT_LT(seen, poses) << NameOf(pos) << " is seen from everywhere";
             EXPECT_GT(tappable, 0) << NameOf(pos) << " is never tappable";
         }
-        CamOrbit::ReleaseCam(false);
-        animal.Destroy();
-        Step();
-    }
+    });
 }
 
 // A patient shows its disease in the first phase by how it moves: each place to be found stays in sight of the orbit
@@ -396,13 +404,7 @@ TEST_F(Examination, EveryPlaceStaysInSightWhileThePatientShowsItsDisease) {
     resources.Load<Template>("minigames/examination")->Instantiate();
     Step();
     const CamOrbit& orbit = *CamOrbit::instance;
-    Camera& camera = CamControl::GetCamera();
-    for (const std::string& look : resources.List("animals/patients", Template::assetKind)) {
-        SCOPED_TRACE(look);
-        Object& animal = resources.Load<Template>(look)->Instantiate();
-        Step();
-        auto& areas = animal.Require<ExaminationAreas>();
-        CamOrbit::SetCenter(*animal.GetBelow<CamOrbitInfo>(Search::all), animal.Rotation(), camera);
+    OnEveryLookInTheOrbit([&](Object& animal, ExaminationAreas& areas) {
         for (const auto& [shown, places] : placesBySymptoms) {
             animal.Require<AnimalMover>().SetSymptoms(shown);
             areas.Reset();
@@ -428,10 +430,7 @@ TEST_F(Examination, EveryPlaceStaysInSightWhileThePatientShowsItsDisease) {
                                   << (shown.empty() ? "nothing" : NameOf(shown.front()));
             }
         }
-        CamOrbit::ReleaseCam(false);
-        animal.Destroy();
-        Step();
-    }
+    });
 }
 
 } // namespace
