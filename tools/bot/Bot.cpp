@@ -505,7 +505,8 @@ bool Bot::UseChart() {
         stepTaps = tap == lastStepTap ? stepTaps + 1 : 1;
         lastStepTap = tap;
         if (stepTaps > 3) {
-            if (stepTaps == 4)
+            // The chart of a patient going home counts its rewards before they can be collected.
+            if (stepTaps == 4 && !Visible("Clipboard/Board/Paper/Frames/Rewards/Collect"))
                 Log::Warning("the bot cannot start the step: {}", Situation());
         } else if ((Visible(step + "/Go") || !Visible(step + "/Skip")) && TryTap(step)) {
             return true;
