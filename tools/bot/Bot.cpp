@@ -678,6 +678,9 @@ void Bot::NoteDischarges() {
 }
 
 void Bot::Do(const std::string& step) {
+    // The back key on the start menu leaves the game; the bot plays on, so it presses Play there instead.
+    if (step == "back" && (UIManager::currentState == UIStateID::start || UIManager::nextState == UIStateID::start))
+        return;
     if (options.trace && !step.starts_with("wait "))
         fmt::print("{:8.1f}  {}\n", playSeconds, step);
     const DateTime before = player.Now();
