@@ -92,12 +92,9 @@ TEST_F(Rewards, AmountsAreSplitIntoABoundedNumberOfIcons) {
              values.push_back(1);
              return values;
          }()},
-        {FlyingObjectType::xp, 45,
-         [] {
-             std::vector values(22, 2);
-             values.push_back(1);
-             return values;
-         }()},
+        // The game's stars carry five points each, so that large rewards are not long flights.
+        {FlyingObjectType::xp, 45, std::vector(9, 5)},
+        {FlyingObjectType::xp, 7, {5, 2}},
         {FlyingObjectType::diamond, 2, {2}},
         {FlyingObjectType::coin, 0, {}},
         {FlyingObjectType::coin, -5, {}},
@@ -109,7 +106,15 @@ TEST_F(Rewards, AmountsAreSplitIntoABoundedNumberOfIcons) {
         Run(4);
     }
     EXPECT_EQ(IngameStore::coins, 170);
-    EXPECT_EQ(PlayerData::playerXP(), 45);
+    EXPECT_EQ(PlayerData::playerXP(), 52);
+
+    // At one point a star, too many stars share the amount out at most twenty at once.
+    UIRewards::instance->maxValuePerStar = 1;
+    UIRewards::Add(FlyingObjectType::xp, 45);
+    std::vector values(22, 2);
+    values.push_back(1);
+    EXPECT_THAT(Values(), ElementsAreArray(values));
+    UIRewards::CollectAll();
 }
 
 TEST_F(Rewards, ASecondBurstStartsAfterTheLastWaitingIcon) {

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/Expander.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Screen.h"
 #include "engine/scene/World.h"
 #include "minigames/Button3D.h"
 #include "minigames/MinigameManager.h"
@@ -19,6 +20,8 @@
 #include "minigames/ultrasound/MinigameUltrasonic.h"
 #include "minigames/weighing/MinigameWeigh.h"
 #include "minigames/xray/MinigameXRay.h"
+#include "platform/camera/CamOrbit.h"
+#include "platform/camera/CamOrbitInfo.h"
 #include "playtest/Sight.h"
 #include "store/IngameStore.h"
 #include "ui/screens/UIManager.h"
@@ -28,9 +31,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace vetora {
 namespace {
@@ -86,6 +92,23 @@ std::vector<std::string> VisibleNamed(const std::string& root, std::string_view 
     return paths;
 }
 
+/// How squarely the area faces a camera at those angles of the orbit (horizontal, vertical): 1 straight on, 0 at the
+/// limit of its best point, below 0 where it is not seen. The same test as the game's, for a pose not yet taken.
+float Facing(const ExaminationArea& area, const CamOrbitInfo& orbit, Vec2 pose) {
+    const float h = pose.x * radiansPerDegree;
+    const float v = pose.y * radiansPerDegree;
+    const Vec3 eye = Vec3(std::cos(h) * std::cos(v), std::sin(v), -std::sin(h) * std::cos(v)) * orbit.Size() / 2.F;
+    const Vec3 towardsCamera = glm::normalize(CamOrbit::instance->GetObject().Rotation() * eye);
+    float best = -1;
+    for (const ExaminationTestPoint& point : area.testPoints)
+        if (point.orientationIndicator) {
+            const float cosine = glm::dot(towardsCamera, glm::normalize(point.orientationIndicator->Forward()));
+            best =
+                std::max(best, 1 - std::acos(std::clamp(cosine, -1.F, 1.F)) * degreesPerRadian / point.maxAngleToCam);
+        }
+    return best;
+}
+
 } // namespace
 
 Bot::Bot(Player& player, const Options& options) : player(player), options(options) {
@@ -133,6 +156,9 @@ std::string Bot::Situation() const {
                                    NameOf(UIManager::nextState), NameOf(UIManager::prevState));
     if (const IMinigame* game = MinigameManager::activeGame.Get())
         text += fmt::format("minigame {} in {}; ", NameOf(game->therapy), NameOf(game->phase));
+    if (const auto* examination = dynamic_cast<const MinigameExamination*>(MinigameManager::activeGame.Get()))
+        text += fmt::format("examination {} at {}, turned {:.0f},{:.0f}; ", NameOf(examination->state),
+                            NameOf(examination->lastTappedPosition), CamOrbit::RotH(), CamOrbit::RotV());
     if (const AnimalData* animal = Clipboard::instance ? Clipboard::instance->currentAnimal() : nullptr)
         text += fmt::format("chart of {} {} at phase {} next {}; ", NameOf(animal->certificate),
                             NameOf(animal->disease()), animal->diseasePhase(), NameOf(animal->nextTherapy));
@@ -152,8 +178,10 @@ bool Bot::Act() {
     minigameSince = -1;
     if (TryTap("Menu/Play"))
         return true;
-    return CollectOrClose() || UseChart() || TakeGifts() || MeetNewPatient() || CareForBoxes() ||
-           TreatWaitingPatients() || BuySpecies() || BuildRooms() || LeaveRoomView();
+    // A species is bought as soon as the coins pay for it, before the patients that wait are seen to; a room step
+    // then too once they pay for it twice over, and otherwise when nothing else is to be done.
+    return CollectOrClose() || UseChart() || TakeGifts() || MeetNewPatient() || CareForBoxes() || BuySpecies() ||
+           BuildRooms(2) || TreatWaitingPatients() || BuildRooms(1) || LeaveRoomView();
 }
 
 bool Bot::PlayMinigame(IMinigame& game) {
@@ -211,11 +239,64 @@ bool Bot::Examine(IMinigame& game) {
             return true;
         }
     }
-    // Nothing marked can be reached from here: turn the patient a little, round and now and then over.
-    static constexpr std::array turns{"drag 640,400 by=150,0", "drag 640,400 by=150,0", "drag 640,300 by=0,120",
-                                      "drag 640,400 by=150,0", "drag 640,400 by=150,0", "drag 640,500 by=0,-240",
-                                      "drag 640,400 by=150,0", "drag 640,300 by=0,120"};
-    Do(turns[turnCount++ % turns.size()]);
+    // Nothing marked can be tapped from here: the patient is turned towards the first place still to be found.
+    for (const ExaminationPosition& place : disease->positions)
+        if (areas.IsRelevant(place.position) && !areas.WasFound(place.position))
+            if (const ExaminationArea* area = areas.GetArea(place.position))
+                return animal->orbit && TurnToward(examination, *area, *animal->orbit);
+    return false;
+}
+
+bool Bot::TurnToward(const MinigameExamination& examination, const ExaminationArea& area, const CamOrbitInfo& shape) {
+    const CamOrbit& orbit = *CamOrbit::instance;
+    if (&examination != turning.game || area.position != turning.place)
+        turning = {&examination, area.position};
+    const Vec2 now(CamOrbit::RotH(), CamOrbit::RotV());
+    const Vec2 size = Screen::Size();
+    // Degrees of turn for a drag across the whole screen, by its width and by its height.
+    const Vec2 perScreen(orbit.rotationSpeedH * examination.dragFactor.x,
+                         orbit.rotationSpeedV * examination.dragFactor.y);
+    const auto screensTo = [&](Vec2 pose) {
+        return Vec2(std::remainder(pose.x - now.x, 360.F), pose.y - now.y) / perScreen;
+    };
+    // Arrived, or stuck on the way: the spot cannot be tapped from that pose, so the next one is tried.
+    if (turning.target && (glm::length(screensTo(*turning.target) * perScreen) < 5 || turning.drags >= 6)) {
+        turning.tried.push_back(*turning.target);
+        turning.target.reset();
+    }
+    if (!turning.target) {
+        const auto triedNear = [&](Vec2 pose) {
+            return std::ranges::any_of(turning.tried, [&](Vec2 tried) {
+                return std::abs(std::remainder(pose.x - tried.x, 360.F)) < 25 && std::abs(pose.y - tried.y) < 10;
+            });
+        };
+        // The poses that show the place at least half as squarely as the best one does.
+        std::vector<std::pair<Vec2, float>> poses;
+        float best = 0;
+        for (float v = orbit.minRotationV; v <= orbit.maxRotationV; v += 5)
+            for (float h = -180; h < 180; h += 10) {
+                const Vec2 pose(h, v);
+                poses.emplace_back(pose, Facing(area, shape, pose));
+                best = std::max(best, poses.back().second);
+            }
+        std::optional<Vec2> nearest;
+        for (const auto& [pose, facing] : poses)
+            if (facing > 0 && facing >= best / 2 && !triedNear(pose) &&
+                (!nearest || glm::length(screensTo(pose)) < glm::length(screensTo(*nearest))))
+                nearest = pose;
+        if (!nearest) {
+            // Every pose has been tried once; the round begins again.
+            turning.tried.clear();
+            return false;
+        }
+        turning.target = nearest;
+        turning.drags = 0;
+    }
+    ++turning.drags;
+    // A drag of at most two fifths of the screen each way, through the middle, and not onto the bars at its edges.
+    const Vec2 move = glm::clamp(screensTo(*turning.target) * Vec2(1, -1), Vec2(-0.4F), Vec2(0.4F)) * size;
+    const Vec2 from = size / 2.F - move / 2.F;
+    Do(fmt::format("drag {:.0f},{:.0f} by={:.0f},{:.0f}", from.x, from.y, move.x, move.y));
     Wait(1);
     return true;
 }
@@ -225,6 +306,13 @@ bool Bot::DropItems(IMinigame& game) {
     AnimalData* animal = drop.patient();
     if (!animal)
         return false;
+    // An item that any place takes goes onto the patient itself.
+    if (drop.itemTargets.empty()) {
+        const bool dropped = TryDrag("Full", animal->GetObject().Path());
+        if (dropped)
+            Wait(2);
+        return dropped;
+    }
     // A place that refused the item is not tried again at once.
     for (std::size_t tried = 0; tried < drop.itemTargets.size(); ++tried) {
         const std::string spot = SpotOf(*animal, drop.itemTargets[dropCount++ % drop.itemTargets.size()]);
@@ -399,8 +487,10 @@ bool Bot::TakeGifts() {
 }
 
 bool Bot::UseChart() {
-    if (!Visible("Clipboard/Board/Paper"))
+    if (!Visible("Clipboard/Board/Paper")) {
+        stepTaps = 0;
         return false;
+    }
     // A patient whose next room the clinic lacks, or of a species not bought, is sent on to another clinic.
     for (const char* frame : {"Referral", "Guest"})
         if (TryTap(fmt::format("Clipboard/Board/Paper/Frames/{}/Send", frame))) {
@@ -410,10 +500,17 @@ bool Bot::UseChart() {
     const AnimalData* animal = Clipboard::instance ? Clipboard::instance->currentAnimal() : nullptr;
     if (animal) {
         const std::string step = fmt::format("Clipboard/Board/Paper/Steps/{}", animal->diseasePhase() + 1);
-        if (Visible(step + "/Go") && TryTap(step))
+        // A step that a few taps have not started is left, as a child would, and the chart closed.
+        const std::pair tap(animal->id(), animal->diseasePhase());
+        stepTaps = tap == lastStepTap ? stepTaps + 1 : 1;
+        lastStepTap = tap;
+        if (stepTaps > 3) {
+            // The chart of a patient going home counts its rewards before they can be collected.
+            if (stepTaps == 4 && !Visible("Clipboard/Board/Paper/Frames/Rewards/Collect"))
+                Log::Warning("the bot cannot start the step: {}", Situation());
+        } else if ((Visible(step + "/Go") || !Visible(step + "/Skip")) && TryTap(step)) {
             return true;
-        if (!Visible(step + "/Skip") && TryTap(step))
-            return true;
+        }
     }
     Do("back");
     Wait(1);
@@ -487,7 +584,7 @@ bool Bot::TreatWaitingPatients() {
     return false;
 }
 
-bool Bot::BuildRooms() {
+bool Bot::BuildRooms(int pricesInPurse) {
     // The cheapest step up that the purse allows, as long as it is sold for coins or diamonds and not for money.
     const Room* cheapest = nullptr;
     int lowest = std::numeric_limits<int>::max();
@@ -497,8 +594,8 @@ bool Bot::BuildRooms() {
         if (!item || item->firstCurrencyType() == Store::CurrencyType::money)
             continue;
         const bool affordable = item->firstCurrencyType() == Store::CurrencyType::coins
-                                    ? Store::IngameStore::coins >= item->priceCoins
-                                    : Store::IngameStore::diamonds >= item->priceDiamonds;
+                                    ? Store::IngameStore::coins >= item->priceCoins * pricesInPurse
+                                    : Store::IngameStore::diamonds >= item->priceDiamonds * pricesInPurse;
         const double last = lastBuyTry[room->GetObject().Name()];
         if (affordable && item->priceCoins < lowest && (last == 0 || playSeconds - last > 300)) {
             lowest = item->priceCoins;
@@ -581,6 +678,9 @@ void Bot::NoteDischarges() {
 }
 
 void Bot::Do(const std::string& step) {
+    // The back key on the start menu leaves the game; the bot plays on, so it presses Play there instead.
+    if (step == "back" && (UIManager::currentState == UIStateID::start || UIManager::nextState == UIStateID::start))
+        return;
     if (options.trace && !step.starts_with("wait "))
         fmt::print("{:8.1f}  {}\n", playSeconds, step);
     const DateTime before = player.Now();

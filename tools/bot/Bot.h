@@ -1,16 +1,23 @@
 #pragma once
 
 #include "bot/Progress.h"
+#include "core/body/AnimalObjectPosition.h"
 #include "engine/base/Math.h"
 #include "playtest/Player.h"
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vetora {
 
 class AnimalData;
+class CamOrbitInfo;
 class IMinigame;
+class MinigameExamination;
+struct ExaminationArea;
 class Object;
 
 /// Plays a new game to its end as a child would: by finger and the back key only, over sessions with pauses and
@@ -47,6 +54,8 @@ private:
     bool Act();
     bool PlayMinigame(IMinigame& game);
     bool Examine(IMinigame& game);
+    /// Drags the orbit towards the nearest pose that shows the place and has not been tried; false when each has been.
+    bool TurnToward(const MinigameExamination& examination, const ExaminationArea& area, const CamOrbitInfo& shape);
     bool DropItems(IMinigame& game);
     bool PlayDevice(IMinigame& game);
     /// A finger slid between two points of a plane's own space and held at the end.
@@ -61,7 +70,8 @@ private:
     bool CareForBoxes();
     bool TreatWaitingPatients();
     bool BuySpecies();
-    bool BuildRooms();
+    /// The cheapest room step whose price the purse holds that many times over.
+    bool BuildRooms(int pricesInPurse);
     bool LeaveRoomView();
 
     /// A step of the playthrough language.
@@ -89,10 +99,21 @@ private:
     /// Play seconds at which the current minigame began, to give up on one that cannot be won.
     double minigameSince = -1;
     const IMinigame* currentGame = nullptr;
-    int turnCount = 0;
+    /// The examined place that the orbit is being turned to show, the pose it is turned to, and the poses from which
+    /// its spot could not be tapped.
+    struct Turning {
+        const MinigameExamination* game = nullptr;
+        AnimalObjectPosition place = AnimalObjectPosition::undef;
+        std::optional<Vec2> target;
+        int drags = 0;
+        std::vector<Vec2> tried;
+    } turning;
     int idleSeconds = 0;
     double lastQuestLook = -1000;
     int shotCount = 0;
+    /// The patient and step whose chart step was last tapped, and how often in a row with the chart still open.
+    std::pair<int, int> lastStepTap{-1, -1};
+    int stepTaps = 0;
     int dropCount = 0;
     /// Play seconds at which each patient was last looked in on.
     std::map<int, double> lastVisit;

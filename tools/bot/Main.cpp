@@ -2,6 +2,8 @@
 #include "bot/Bot.h"
 #include "support/TempFolder.h"
 
+#include <fmt/ranges.h>
+
 #include <chrono>
 
 using namespace vetora;
@@ -34,8 +36,8 @@ void RequirePace(const Bot& bot, bool wholeHour) {
         misses.emplace_back("no new room");
     if (wholeHour && progress.Level() < 8)
         misses.push_back(fmt::format("level {} instead of about 10", progress.Level()));
-    if (wholeHour && progress.SpeciesOwned() < 3)
-        misses.push_back(fmt::format("{} species instead of several", progress.SpeciesOwned()));
+    if (wholeHour && progress.SpeciesBought() < 2)
+        misses.push_back(fmt::format("{} new species instead of several", progress.SpeciesBought()));
     for (const std::string& miss : misses)
         fmt::print("vetora-bot: {}\n", miss);
     if (!misses.empty())
@@ -85,6 +87,8 @@ int main(int argc, char** argv) try {
     for (const Progress::Milestone& milestone : bot.GetProgress().Milestones())
         fmt::print("  {:28} {}\n", milestone.name,
                    milestone.hours ? fmt::format("{:.2f} h on the clock", *milestone.hours) : "not reached");
+    if (const std::vector<std::string> left = bot.GetProgress().DiseasesLeft(); !left.empty())
+        fmt::print("  not healed yet: {}\n", fmt::join(left, ", "));
     if (firstHour || arguments.Has("--pace"))
         RequirePace(bot, firstHour);
     else if (!arguments.Has("--hours") && !bot.GetProgress().Complete())

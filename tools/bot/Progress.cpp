@@ -34,6 +34,8 @@ void Progress::Update(double hours) {
     if (AnimalFactory::instance)
         std::tie(speciesOwned, speciesCount) = AnimalFactory::instance->CountCertificates();
     speciesCount += speciesOwned;
+    if (!startSpecies)
+        startSpecies = speciesOwned;
     diseaseCount = 0;
     for (const auto& disease : Diseases::diseases)
         diseaseCount += disease && !disease->disabled ? 1 : 0;
@@ -46,6 +48,14 @@ void Progress::Update(double hours) {
     Reach("every room at top level", roomCount > 0 && roomsBuilt == roomCount, hours);
     Reach("every species", speciesCount > 0 && speciesOwned == speciesCount, hours);
     Reach("every disease healed", diseaseCount > 0 && DiseasesHealed() >= diseaseCount, hours);
+}
+
+std::vector<std::string> Progress::DiseasesLeft() const {
+    std::vector<std::string> left;
+    for (const auto& disease : Diseases::diseases)
+        if (disease && !disease->disabled && !healed.contains(NameOf(disease->id)))
+            left.push_back(NameOf(disease->id));
+    return left;
 }
 
 bool Progress::Complete() const {

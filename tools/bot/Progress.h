@@ -28,7 +28,11 @@ public:
     int Level() const { return level; }
     int RoomsBuilt() const { return roomsBuilt; }
     int SpeciesOwned() const { return speciesOwned; }
+    /// Species owned since the start of the run.
+    int SpeciesBought() const { return speciesOwned - startSpecies.value_or(speciesOwned); }
     int DiseasesHealed() const { return static_cast<int>(healed.size()); }
+    /// The diseases of the game that no patient has gone home healed of yet.
+    std::vector<std::string> DiseasesLeft() const;
 
 private:
     void Reach(const std::string& name, bool reached, double hours);
@@ -44,6 +48,8 @@ private:
     /// The room levels that a new game comes with.
     std::optional<int> startLevels;
     int speciesOwned = 0;
+    /// The species that a new game comes with.
+    std::optional<int> startSpecies;
     int speciesCount = 0;
     int diseaseCount = 0;
     std::set<std::string> healed;

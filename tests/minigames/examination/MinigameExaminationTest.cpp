@@ -3,10 +3,12 @@
 #include "core/body/ExaminationAreas.h"
 #include "core/diseases/Diseases.h"
 #include "core/items/Inventory.h"
+#include "core/movement/AnimalMover.h"
 #include "core/session/Game.h"
 #include "engine/particles/Particles.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/runtime/Screen.h"
 #include "minigames/examination/ExaminationScreen.h"
 #include "minigames/examination/PatientRoom.h"
 #include "platform/camera/CamOrbit.h"
@@ -15,6 +17,10 @@
 #include "ui/itembar/Slot.h"
 #include "ui/rewards/UIRewards.h"
 #include "world/discharge/Fx.h"
+
+#include <functional>
+#include <map>
+#include <set>
 
 namespace vetora {
 namespace {
@@ -90,6 +96,21 @@ protected:
         finger.MoveTo(onto, 10);
         finger.Lift();
         Step();
+    }
+
+    /// Each look in turn, alone, with the examination's orbit centred on it.
+    void OnEveryLookInTheOrbit(const std::function<void(Object& animal, ExaminationAreas& areas)>& check) {
+        for (const std::string& look : resources.List("animals/patients", Template::assetKind)) {
+            SCOPED_TRACE(look);
+            Object& animal = resources.Load<Template>(look)->Instantiate();
+            Step();
+            CamOrbit::SetCenter(*animal.GetBelow<CamOrbitInfo>(Search::all), animal.Rotation(),
+                                CamControl::GetCamera());
+            check(animal, animal.Require<ExaminationAreas>());
+            CamOrbit::ReleaseCam(false);
+            animal.Destroy();
+            Step();
+        }
     }
 
     AnimalData* patient = nullptr;
@@ -328,40 +349,88 @@ TEST_F(Examination, EveryExaminedDiseaseHasItsPlacesOnEveryLook) {
 }
 
 // Within the examination's own orbit every area of every look is seen from some pose and not from all, and the camera
-// never dips under the floor.
+// never dips under the floor. From some of those poses its touch is on the screen and the first thing there.
 TEST_F(Examination, EveryAreaOfEveryLookIsSeenFromTheOrbitAboveTheFloor) {
     Object& examination = resources.Load<Template>("minigames/examination")->Instantiate();
     Step();
     const CamOrbit& orbit = *CamOrbit::instance;
     ASSERT_EQ(&orbit.GetObject(), examination.Find("Orbit"));
     Camera& camera = CamControl::GetCamera();
-    for (const std::string& look : resources.List("animals/patients", Template::assetKind)) {
-        SCOPED_TRACE(look);
-        Object& animal = resources.Load<Template>(look)->Instantiate();
-        Step();
-        auto& areas = animal.Require<ExaminationAreas>();
-        CamOrbit::SetCenter(*animal.GetBelow<CamOrbitInfo>(Search::all), animal.Rotation(), camera);
+    OnEveryLookInTheOrbit([&](Object& /*animal*/, ExaminationAreas& areas) {
         for (int index = 0; index < areas.NumAreas(); ++index) {
             const AnimalObjectPosition pos = areas.GetPosition(index);
             areas.Reset();
             areas.SetRelevant(pos, true);
             int seen = 0;
             int poses = 0;
+            int tappable = 0;
             for (float v = orbit.minRotationV; v <= orbit.maxRotationV; v += 5)
                 for (float h = 0; h < 360; h += 15) {
                     CamOrbit::SetRot(h, v);
                     EXPECT_GT(camera.GetObject().Position().y, 0.15F) << h << "," << v;
                     areas.Check();
                     ++poses;
-                    seen += areas.IsVisible(pos) ? 1 : 0;
+                    if (!areas.IsVisible(pos))
+                        continue;
+                    ++seen;
+                    const Collider& touch = *areas.Objects()->Colliders().at(static_cast<std::size_t>(pos));
+                    const Vec3 point = camera.WorldToScreen(touch.WorldCenter());
+                    if (point.z > 0 && Screen::Area().Contains(Vec2(point)) &&
+                        Physics::CastRay(camera.ScreenToRay(Vec2(point)), camera.farClip, Game::layerMaskAnimal)
+                                .collider.Get() == &touch)
+                        ++tappable;
                 }
             EXPECT_GT(seen, 0) << NameOf(pos) << " is never seen";
             EXPECT_LT(seen, poses) << NameOf(pos) << " is seen from everywhere";
+            EXPECT_GT(tappable, 0) << NameOf(pos) << " is never tappable";
         }
-        CamOrbit::ReleaseCam(false);
-        animal.Destroy();
-        Step();
-    }
+    });
+}
+
+// A patient shows its disease in the first phase by how it moves: each place to be found stays in sight of the orbit
+// all through that movement, so that a turn of the patient always brings it into view.
+TEST_F(Examination, EveryPlaceStaysInSightWhileThePatientShowsItsDisease) {
+    // The places to be found, by what the patient shows while they are looked for.
+    std::map<std::vector<Symptom>, std::set<AnimalObjectPosition>> placesBySymptoms;
+    for (const DiseaseID id : EnumValues<DiseaseID>())
+        if (const DiseaseInfo* disease = Diseases::GetDisease(id)) {
+            std::vector<Symptom> shown;
+            for (const SymptomInfo& symptom : disease->symptoms)
+                if (symptom.IsActive(0) && NameOf(symptom.symptom).starts_with("animation_"))
+                    shown.push_back(symptom.symptom);
+            for (const ExaminationPosition& place : disease->positions)
+                placesBySymptoms[shown].insert(place.position);
+        }
+    resources.Load<Template>("minigames/examination")->Instantiate();
+    Step();
+    const CamOrbit& orbit = *CamOrbit::instance;
+    OnEveryLookInTheOrbit([&](Object& animal, ExaminationAreas& areas) {
+        for (const auto& [shown, places] : placesBySymptoms) {
+            animal.Require<AnimalMover>().SetSymptoms(shown);
+            areas.Reset();
+            for (const AnimalObjectPosition place : places)
+                areas.SetRelevant(place, true);
+            // Into the movement, then over one round of it, in coarse steps: only the poses matter.
+            const auto pass = [&](float seconds) {
+                for (float passed = 0; passed < seconds; passed += .25F)
+                    world.Step(.25F);
+            };
+            pass(.8F);
+            for (int sample = 0; sample < 6; ++sample, pass(.75F)) {
+                std::set<AnimalObjectPosition> unseen = places;
+                for (float v = orbit.minRotationV; v <= orbit.maxRotationV && !unseen.empty(); v += 10)
+                    for (float h = 0; h < 360 && !unseen.empty(); h += 15) {
+                        CamOrbit::SetRot(h, v);
+                        areas.Check();
+                        std::erase_if(unseen, [&](AnimalObjectPosition pos) { return areas.IsVisible(pos); });
+                    }
+                for (const AnimalObjectPosition pos : unseen)
+                    ADD_FAILURE() << NameOf(pos) << " is out of sight at " << sample * .75F
+                                  << " s while the patient shows "
+                                  << (shown.empty() ? "nothing" : NameOf(shown.front()));
+            }
+        }
+    });
 }
 
 } // namespace
