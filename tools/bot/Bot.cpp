@@ -2,6 +2,7 @@
 
 #include "core/body/ExaminationAreas.h"
 #include "core/chart/Clipboard.h"
+#include "core/chart/ClipboardTherapyStep.h"
 #include "core/diseases/Diseases.h"
 #include "core/patients/AnimalData.h"
 #include "core/patients/AnimalFactory.h"
@@ -499,7 +500,7 @@ bool Bot::UseChart() {
         }
     const AnimalData* animal = Clipboard::instance ? Clipboard::instance->currentAnimal() : nullptr;
     if (animal) {
-        const std::string step = fmt::format("Clipboard/Board/Paper/Steps/{}", animal->diseasePhase() + 1);
+        const std::string step = CurrentStep(*animal);
         // A step that a few taps have not started is left, as a child would, and the chart closed.
         const std::pair tap(animal->id(), animal->diseasePhase());
         stepTaps = tap == lastStepTap ? stepTaps + 1 : 1;
@@ -508,13 +509,21 @@ bool Bot::UseChart() {
             // The chart of a patient going home counts its rewards before they can be collected.
             if (stepTaps == 4 && !Visible("Clipboard/Board/Paper/Frames/Rewards/Collect"))
                 Log::Warning("the bot cannot start the step: {}", Situation());
-        } else if ((Visible(step + "/Go") || !Visible(step + "/Skip")) && TryTap(step)) {
+        } else if (!step.empty() && (Visible(step + "/Go") || !Visible(step + "/Skip")) && TryTap(step)) {
             return true;
         }
     }
     Do("back");
     Wait(1);
     return true;
+}
+
+std::string Bot::CurrentStep(const AnimalData& animal) {
+    // The chart leaves out the rests behind the patient, so the step to do is found by its therapy, after those done.
+    for (const Ref<ClipboardTherapyStep>& step : Clipboard::instance->steps())
+        if (step && step->therapy == animal.nextTherapy && !Visible(step->GetObject().Path() + "/Check"))
+            return step->GetObject().Path();
+    return {};
 }
 
 bool Bot::MeetNewPatient() {
@@ -604,9 +613,12 @@ bool Bot::BuildRooms(int pricesInPurse) {
     }
     if (!cheapest)
         return false;
+    LeaveRoomView();
+    // A room is opened only from the clinic: a patient that walks out after its discharge still holds the view.
+    if (UIManager::currentState != UIStateID::ingame || UIManager::nextState != UIStateID::ingame)
+        return false;
     const std::string name = cheapest->GetObject().Name();
     lastBuyTry[name] = playSeconds;
-    LeaveRoomView();
     if (!TryTap(name + "/Tap"))
         return false;
     Wait(4);

@@ -66,6 +66,8 @@ private:
     bool CollectOrClose();
     bool TakeGifts();
     bool UseChart();
+    /// The path of the chart's step for the patient's next therapy, or nothing when the chart shows none.
+    static std::string CurrentStep(const AnimalData& animal);
     bool MeetNewPatient();
     bool CareForBoxes();
     bool TreatWaitingPatients();
