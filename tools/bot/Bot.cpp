@@ -27,6 +27,7 @@
 #include "store/IngameStore.h"
 #include "ui/screens/UIManager.h"
 #include "world/deco/DecoManager.h"
+#include "world/facility/Facility.h"
 #include "world/loot/LootBox.h"
 #include "world/rooms/Room.h"
 
@@ -614,8 +615,10 @@ bool Bot::BuildRooms(int pricesInPurse) {
     if (!cheapest)
         return false;
     LeaveRoomView();
-    // A room is opened only from the clinic: a patient that walks out after its discharge still holds the view.
-    if (UIManager::currentState != UIStateID::ingame || UIManager::nextState != UIStateID::ingame)
+    // A room opens only from the clinic at rest: a patient that walks out after its discharge still holds the view,
+    // and the overlay of a move between rooms takes no taps.
+    if (UIManager::currentState != UIStateID::ingame || UIManager::nextState != UIStateID::ingame || Room::selected ||
+        Facility::teleportStart || Facility::teleportTarget)
         return false;
     const std::string name = cheapest->GetObject().Name();
     lastBuyTry[name] = playSeconds;
