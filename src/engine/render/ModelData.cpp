@@ -1,6 +1,7 @@
 #include "engine/render/ModelData.h"
 
 #include "engine/base/Bytes.h"
+#include "engine/content/Resources.h"
 
 #include <glm/common.hpp>
 
@@ -117,7 +118,38 @@ void CheckIndices(const ModelData& model) {
 } // namespace
 
 std::shared_ptr<ModelData> ModelData::Load(Resources& resources, const std::string& name) {
-    return std::make_shared<ModelData>(Unpack(resources.ReadBytes(name, assetKind)));
+    auto model = std::make_shared<ModelData>(Unpack(resources.ReadBytes(name, assetKind)));
+    model->source = name;
+    return model;
+}
+
+void ModelData::ReleaseGeometry() const {
+    if (source.empty())
+        return;
+    for (ModelMesh& mesh : meshes) {
+        mesh.vertices = {};
+        mesh.indices = {};
+        for (ModelDetail& detail : mesh.coarser)
+            detail.indices = {};
+    }
+    geometryReleased = true;
+}
+
+void ModelData::RestoreGeometry() const {
+    if (!geometryReleased)
+        return;
+    ModelData read = Unpack(Resources::Get().ReadBytes(source, assetKind));
+    if (read.meshes.size() != meshes.size())
+        throw std::runtime_error("the model " + source + " changed while the game ran");
+    for (std::size_t index = 0; index < meshes.size(); ++index) {
+        ModelMesh& mesh = meshes[index];
+        ModelMesh& again = read.meshes[index];
+        mesh.vertices = std::move(again.vertices);
+        mesh.indices = std::move(again.indices);
+        for (std::size_t level = 0; level < mesh.coarser.size() && level < again.coarser.size(); ++level)
+            mesh.coarser[level].indices = std::move(again.coarser[level].indices);
+    }
+    geometryReleased = false;
 }
 
 std::string ModelData::Pack() const {

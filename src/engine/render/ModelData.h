@@ -94,11 +94,17 @@ struct ModelData {
 
     std::vector<ModelNode> nodes;
     std::vector<ModelMaterial> materials;
-    std::vector<ModelMesh> meshes;
+    /// A model read from a file lets go of its meshes' vertices and triangles once the graphics card has them (see
+    /// `ReleaseGeometry`); their other fields stay.
+    mutable std::vector<ModelMesh> meshes;
     std::vector<ModelOverlay> overlays;
     /// Around the rest pose. `Unpack` sets it; a model made in code calls `UpdateBounds`.
     ModelBounds bounds;
     GpuCopySlot gpuCopy;
+    /// The asset it was read from; empty for a model made in code.
+    std::string source;
+    /// Set while `meshes` hold no vertices or triangles.
+    mutable bool geometryReleased = false;
 
     std::string Pack() const;
     /// Throws `std::runtime_error` if the bytes are cut short or any index points at nothing.
@@ -111,6 +117,11 @@ struct ModelData {
     /// For each node, from its space to the model's, at rest.
     std::vector<Mat4> RestMatrices() const;
     std::size_t TriangleCount() const;
+
+    /// Empties the meshes' vertices and triangles of a model read from a file, which the graphics card keeps.
+    void ReleaseGeometry() const;
+    /// Reads them again, if they were let go of.
+    void RestoreGeometry() const;
 };
 
 } // namespace vetora

@@ -265,6 +265,32 @@ TEST_F(RendererTest, AFileTextureKeepsItsPixelsAndUpdatesOnceDrawn) {
     EXPECT_EQ(OnScreen({100, 350}), blue);
 }
 
+TEST_F(RendererTest, AFileModelLetsGoOfItsGeometryOnceDrawnAndReadsItAgainWhenAsked) {
+    resources.Add("square", ModelData::assetKind, Square({.color = red.ToColor(), .unlit = true})->Pack());
+    Model& file = Place(red.ToColor(), {});
+    file.GetObject().SetPosition({-1, 0, 0});
+    const Asset<ModelData> square("square");
+    Object& fromFile = Object::Create("FromFile");
+    fromFile.SetPosition({1, 0, 0});
+    fromFile.Add<Model>(square);
+    const ModelData& made = file.Data();
+
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(Seen({1, 0, 0}), red);
+        EXPECT_EQ(Seen({-1, 0, 0}), red);
+        // Two squares, in the picture and in the shadow map.
+        EXPECT_EQ(renderer.LastStatistics().triangles, 8);
+    }
+    EXPECT_TRUE(square->meshes[0].vertices.empty());
+    EXPECT_TRUE(square->meshes[0].indices.empty());
+    EXPECT_EQ(made.meshes[0].vertices.size(), 4U);
+
+    square->RestoreGeometry();
+    EXPECT_EQ(square->meshes[0].vertices.size(), 4U);
+    EXPECT_EQ(square->meshes[0].indices, made.meshes[0].indices);
+    EXPECT_EQ(Seen({1, 0, 0}), red);
+}
+
 TEST_F(RendererTest, ALargeFileTextureIsHalvedBelowHighQualityAndEveryLevelIsMade) {
     // Columns of red and blue, one pixel wide: halved, each texel mixes a pair of them.
     Picture columns(1024, 2, red);

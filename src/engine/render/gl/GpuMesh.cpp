@@ -71,10 +71,15 @@ GpuMesh::GpuMesh(const ModelMesh& mesh) {
     describe(2, GL_UNSIGNED_BYTE, true, offsetof(ModelVertex, occlusion));
 }
 
+GLsizei GpuMesh::IndexCount(std::size_t level) const {
+    level = std::min(level, levelStarts.size() - 2);
+    return levelStarts[level + 1] - levelStarts[level];
+}
+
 void GpuMesh::Draw(std::size_t level) const {
     level = std::min(level, levelStarts.size() - 2);
     glBindVertexArray(layout);
-    glDrawElements(GL_TRIANGLES, levelStarts[level + 1] - levelStarts[level], GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, IndexCount(level), GL_UNSIGNED_INT,
                    BufferOffset(static_cast<GLsizeiptr>(levelStarts[level] * sizeof(std::uint32_t))));
 }
 
@@ -83,9 +88,11 @@ const GpuModel& GpuModel::Of(const ModelData& model) {
     if (copy && (copy->meshes.empty() || copy->meshes.front().IsAlive()))
         return *copy;
 
+    model.RestoreGeometry();
     auto made = std::make_unique<GpuModel>();
     for (const ModelMesh& mesh : model.meshes)
         made->meshes.emplace_back(mesh);
+    model.ReleaseGeometry();
     for (const Mat4& rest : model.RestMatrices())
         made->restInverses.push_back(glm::inverse(rest));
     model.gpuCopy.copy = std::move(made);

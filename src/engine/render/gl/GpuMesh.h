@@ -13,6 +13,7 @@ public:
 
     /// Level 0 is the full mesh; the higher ones are its `ModelMesh::coarser`.
     void Draw(std::size_t level = 0) const;
+    GLsizei IndexCount(std::size_t level) const;
     bool IsAlive() const { return layout.IsAlive(); }
     /// In the mesh's own space.
     const ModelBounds& Bounds() const { return bounds; }

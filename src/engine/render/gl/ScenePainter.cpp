@@ -211,9 +211,7 @@ bool ScenePainter::DrawShadows() {
             // less than those before them.
             const auto& levels = piece.mesh->coarser;
             std::size_t level = std::min(piece.level, levels.size());
-            const auto trianglesOf = [&](std::size_t at) {
-                return (at == 0 ? piece.mesh->indices : levels[at - 1].indices).size();
-            };
+            const auto trianglesOf = [&](std::size_t at) { return piece.gpu->IndexCount(at); };
             for (std::size_t coarser = 1; coarser <= levels.size(); ++coarser)
                 if (levels[coarser - 1].error * piece.scale <= 2 * shadowMap->TexelSize() &&
                     trianglesOf(coarser) < trianglesOf(level))
@@ -335,8 +333,7 @@ void ScenePainter::Submit(const Piece& piece, Shader& shader, std::size_t level)
     level = std::min(level, piece.mesh->coarser.size());
     piece.gpu->Draw(level);
     ++statistics.draws;
-    const auto& indices = level == 0 ? piece.mesh->indices : piece.mesh->coarser[level - 1].indices;
-    statistics.triangles += static_cast<int>(indices.size() / 3);
+    statistics.triangles += piece.gpu->IndexCount(level) / 3;
 }
 
 } // namespace vetora
