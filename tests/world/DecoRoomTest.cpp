@@ -222,6 +222,21 @@ TEST_F(DecoRoomTest, TheUpgradeStepFollowsTheLevelAndEndsAtTheTop) {
     EXPECT_FALSE(Shows("Upgrade/Xray1"));
     EXPECT_EQ(TextOf("Upgrade/Description"), Loca("STORE_UPGRADE_ROOM_03"));
 
+    // A purchase whose event takes the room off the panel still settles the room that was bought.
+    IngameStore::OnPurchase.LeaveAll(&listening);
+    IngameStore::OnPurchase.Join(&listening, [&](const Store::PurchaseData&) {
+        xray.SetDecoVariation(0, 3, false);
+        details->SetRoom(nullptr);
+    });
+    details->SetRoom(&xray);
+    {
+        const LogCapture log;
+        upgrade().OnUpgrade("furnitureXrayroom_level2", Store::CurrencyType::coins);
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+    }
+    EXPECT_EQ(xray.level(), 3);
+    IngameStore::OnPurchase.LeaveAll(&listening);
+
     xray.SetDecoVariation(0, 3, true);
     {
         const LogCapture log;

@@ -47,10 +47,12 @@ void DecoRoomPanelUpgrade::SetRoom(Room* newRoom, DecoRoomDetails* newParent) {
 }
 
 void DecoRoomPanelUpgrade::OnUpgrade(const std::string& id, Store::CurrencyType currency) {
-    if (!room || !Store::IngameStore::OnBuy(id, currency, false))
+    // The purchase event may show another room or none here (the details refresh on it), so the bought room is held.
+    const Ref<Room> bought = room;
+    if (!bought || !Store::IngameStore::OnBuy(id, currency, false) || !bought)
         return;
     // The catalogue has raised the level on the purchase event already; this only settles the furniture.
-    room->SetDecoVariation(room->variation(), room->level(), true);
+    bought->SetDecoVariation(bought->variation(), bought->level(), true);
 }
 
 } // namespace vetora
