@@ -47,7 +47,8 @@ void DecoRoomPanelUpgrade::SetRoom(Room* newRoom, DecoRoomDetails* newParent) {
 }
 
 void DecoRoomPanelUpgrade::OnUpgrade(const std::string& id, Store::CurrencyType currency) {
-    // The purchase event may show another room or none here (the details refresh on it), so the bought room is held.
+    // The purchase event may put another room or none on this panel (the details refresh on it): the bought room is
+    // held, and looked at again in case the purchase took it away.
     const Ref<Room> bought = room;
     if (!bought || !Store::IngameStore::OnBuy(id, currency, false) || !bought)
         return;
