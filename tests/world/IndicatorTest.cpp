@@ -56,6 +56,19 @@ TEST_F(IndicatorTest, ABoxShowsWhatItsPatientLacksAndAnEmptyRoomNothing) {
     EXPECT_EQ(box.GetIndicatorState(), IndicatorType::none);
 }
 
+TEST_F(IndicatorTest, ARoomStartedAfreshTakesDownTheSignsOfThePatientItHeld) {
+    auto& xray = room("Xray");
+    xray.SetAnimal(&Patient(AnimalClass::small_cat), true);
+    signs.SetTherapy(TherapyType::xray);
+    ASSERT_TRUE(Shown("Xray"));
+
+    xray.SetSavedata(xray.id, nullptr, 0);
+    EXPECT_FALSE(xray.animal);
+    EXPECT_FALSE(Shown("Xray")) << "the step's sign of a patient that is gone";
+    EXPECT_FALSE(Shown("Therapy"));
+    EXPECT_EQ(xray.GetIndicatorState(), IndicatorType::none);
+}
+
 /// The signs that the game's rooms and boxes carry.
 class GameSigns : public SceneTest {
 protected:

@@ -140,6 +140,9 @@ void Room::RemoveAnimal() {
 
 void Room::SetSavedata(int houseID, const DecoContainerSavedata* data, int version) {
     DecoContainer::SetSavedata(houseID, data, version);
+    // The patient of the game before is gone, and its sign must not stay behind over the empty room.
+    if (!animal && indicator)
+        indicator->Clear();
     UpdateFurniture();
     if (!data)
         return;
