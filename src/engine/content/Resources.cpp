@@ -47,7 +47,7 @@ std::string Resources::ReadBytes(std::string_view name, std::string_view kind) c
 }
 
 Node Resources::ReadNode(std::string_view name, std::string_view kind) const {
-    return UnpackNode(ReadBytes(name, kind));
+    return Parse(name, kind, UnpackNode);
 }
 
 void Resources::Add(std::string_view name, std::string_view kind, std::string bytes) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <typeindex>
 
 namespace vetora {
@@ -40,6 +41,16 @@ public:
     std::vector<std::string> List(std::string_view subfolder, std::string_view kind) const;
 
     std::string ReadBytes(std::string_view name, std::string_view kind) const;
+    /// Hands a file's bytes to `read`; a fault while reading them names the file, so that a damaged one can be found.
+    template <class Reader>
+    auto Parse(std::string_view name, std::string_view kind, Reader&& read) const {
+        const std::string bytes = ReadBytes(name, kind);
+        try {
+            return std::forward<Reader>(read)(std::string_view(bytes));
+        } catch (const std::exception& fault) {
+            throw std::runtime_error(std::string(name) + "." + std::string(kind) + ": " + fault.what());
+        }
+    }
     /// For the kinds that the bake stores as expanded content lines.
     Node ReadNode(std::string_view name, std::string_view kind) const;
 

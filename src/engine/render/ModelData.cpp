@@ -118,7 +118,7 @@ void CheckIndices(const ModelData& model) {
 } // namespace
 
 std::shared_ptr<ModelData> ModelData::Load(Resources& resources, const std::string& name) {
-    auto model = std::make_shared<ModelData>(Unpack(resources.ReadBytes(name, assetKind)));
+    auto model = std::make_shared<ModelData>(resources.Parse(name, assetKind, Unpack));
     model->source = name;
     return model;
 }
@@ -138,7 +138,7 @@ void ModelData::ReleaseGeometry() const {
 void ModelData::RestoreGeometry() const {
     if (!geometryReleased)
         return;
-    ModelData read = Unpack(Resources::Get().ReadBytes(source, assetKind));
+    ModelData read = Resources::Get().Parse(source, assetKind, Unpack);
     if (read.meshes.size() != meshes.size())
         throw std::runtime_error("the model " + source + " changed while the game ran");
     for (std::size_t index = 0; index < meshes.size(); ++index) {

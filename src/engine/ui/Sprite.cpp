@@ -9,8 +9,9 @@ std::shared_ptr<Sprite> Sprite::Load(Resources& resources, const std::string& na
     const Asset<Texture> texture(name);
     if (!resources.Exists(name, shapeKind))
         return std::make_shared<Sprite>(texture, Shape{texture->Size() / pixelsPerUnit});
-    const std::string bytes = resources.ReadBytes(name, shapeKind);
-    return std::make_shared<Sprite>(texture, ByteReader(bytes).Read<Shape>());
+    const Shape shape =
+        resources.Parse(name, shapeKind, [](std::string_view bytes) { return ByteReader(bytes).Read<Shape>(); });
+    return std::make_shared<Sprite>(texture, shape);
 }
 
 Asset<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {

@@ -376,6 +376,21 @@ TEST_F(RendererTest, KeepsOnlyTheFramebuffersThatTheLastFrameUsed) {
     Graphics::SetQuality(GraphicsQuality::high);
 }
 
+TEST_F(RendererTest, ADamagedModelFileNamesItselfWhenReadAndWhenReadAgain) {
+    const std::string whole = Square({.unlit = true}, true)->Pack();
+    resources.Add("cut", ModelData::assetKind, whole.substr(0, whole.size() / 2));
+    EXPECT_THAT([&] { resources.Load<ModelData>("cut"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cut.model: the baked file is damaged")));
+
+    resources.Add("square", ModelData::assetKind, whole);
+    const Asset<ModelData> square("square");
+    Object::Create("FromFile").Add<Model>(square);
+    Seen({});
+    resources.Add("square", ModelData::assetKind, whole.substr(0, 40));
+    EXPECT_THAT([&] { square->RestoreGeometry(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("square.model: ")));
+}
+
 TEST(PictureTest, RefusesDamagedAndHugeFiles) {
     const std::string good = Picture(4, 4, red).EncodePng();
     std::string huge = good;
