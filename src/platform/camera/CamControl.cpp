@@ -1,5 +1,6 @@
 #include "platform/camera/CamControl.h"
 
+#include "core/session/Game.h"
 #include "engine/base/Log.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/physics/Physics.h"
@@ -116,6 +117,10 @@ void CamControl::OnZoom(float change) {
 }
 
 void CamControl::OnTap(const PointerEvent& pointer, Object* hit) {
+    // Before the game has started, and after it stopped, the clinic is only the start menu's scenery: a room, a stand
+    // or the gift box tapped then would open its screen in a game that does not run, which no key could leave.
+    if (Game::instance && !Game::isPlaying)
+        return;
     IClickable* clickable = hit ? hit->Get<IClickable>() : nullptr;
     // Something tappable that is no clickable, such as a patient, lets the tap through to the room behind it.
     if (hit && !clickable)
