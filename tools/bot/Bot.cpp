@@ -566,17 +566,21 @@ bool Bot::TreatWaitingPatients() {
             continue;
         if (NameOf(animal->nextTherapy).starts_with("wait") && animal->saveData().statusWait > 0)
             continue;
-        const Room* room = animal->currentRoom.Get();
-        if (!room)
+        if (!animal->currentRoom)
             continue;
         auto& last = lastVisit[animal->id()];
         if (last > 0 && playSeconds - last < 20)
             continue;
         last = playSeconds;
+        // Leaving a room sends its patient back to its box or the reception, so where it lies is read afterwards.
+        const Ref<AnimalData> patient = animal;
         if (Visible("Room/Bar"))
             LeaveRoomView();
+        const Room* room = patient ? patient->currentRoom.Get() : nullptr;
+        if (!room)
+            continue;
         // The patient itself opens its chart; its room, the room's details.
-        if (TryTap(animal->GetObject().Path())) {
+        if (TryTap(patient->GetObject().Path())) {
             Wait(1.5);
             return true;
         }
@@ -587,7 +591,7 @@ bool Bot::TreatWaitingPatients() {
             Do("back");
             Wait(2);
         }
-        if (TryTap("Room/Bar/Chart") || TryTap(animal->GetObject().Path()))
+        if (TryTap("Room/Bar/Chart") || (patient && TryTap(patient->GetObject().Path())))
             Wait(1.5);
         return true;
     }
