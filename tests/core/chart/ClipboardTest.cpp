@@ -10,11 +10,13 @@
 #include "core/rewards/RewardData.h"
 #include "device/Connectivity.h"
 #include "device/Locale.h"
+#include "device/Preferences.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSystem.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Rect.h"
 #include "platform/services/OnlineTester.h"
 #include "platform/services/Options.h"
 #include "store/IngameStore.h"
@@ -305,6 +307,34 @@ TEST_F(ChartTest, OnlyAPatientWithABoxHasItsStatusAndItsStatusRewards) {
     EXPECT_EQ(chart().collectAssets().size(), 6U);
     EXPECT_EQ(chart().collectAssets()[1]->value(), boxed.GetReportData().coinsCondition);
     EXPECT_EQ(FrameState(), 1) << "the offer of a carer";
+}
+
+TEST_F(ChartTest, TheBoardLeavesTheLevelAndTheCountersInSightAtEveryWidth) {
+    Object& hud = Build("object hud\n  instance ui/ingame/hud");
+    hud.Find("Hud/Offers")->SetActive(false);
+    // The counters' screen comes in, once it has started, as it does beside the chart. Once in, it counts a session,
+    // and finds no news in this small world.
+    const device::Preferences preferences;
+    const LogCapture log;
+    Step();
+    hud.Find("Hud")->Require<Animator>().SetBool("show", true);
+    Cat(DiseaseID::D_flea, 1, "CatBox");
+    Open();
+    const auto bounds = [](const Object& object) { return object.Require<Rect>().ScreenBounds(); };
+    for (const float width : {960.F, 1280.F, 1680.F}) {
+        screen.Resize(static_cast<int>(width), 720);
+        Run(1);
+        for (const char* part : {"Board", "Board/Clip", "Board/Info", "Board/Close"}) {
+            const Box2 board = bounds(*chart().GetObject().Find(part));
+            EXPECT_GE(board.min.x, 0) << part << " at " << width;
+            EXPECT_LE(board.max.x, width) << part << " at " << width;
+            EXPECT_GE(board.min.y, 0) << part << " at " << width;
+            for (const char* top : {"Level/Star", "Level/Bar", "Display/Coins", "Display/Coins/Icon",
+                                    "Display/Diamonds", "Display/Diamonds/Icon"})
+                EXPECT_TRUE(board.Intersection(bounds(*hud.Find(top))).IsEmpty())
+                    << part << " over " << top << " at " << width;
+        }
+    }
 }
 
 TEST_F(ChartTest, AGuestOfABoughtSpeciesIsAdmittedAndOneOfAnotherIsOffered) {

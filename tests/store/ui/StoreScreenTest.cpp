@@ -11,6 +11,7 @@
 #include "engine/input/PointerSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "platform/services/OnlineTester.h"
 #include "store/IngameStore.h"
@@ -283,6 +284,28 @@ TEST_F(StoreScreen, EntriesListWhatTheyBringAndWearTheirBadgesAndGlitter) {
     EXPECT_TRUE(Entry("item_treat_01").GetObject().Find("Badges/Hot")->IsActiveSelf());
     EXPECT_TRUE(Entry("item_treat_01").GetObject().Find("Badges/New")->IsActiveSelf());
     EXPECT_FALSE(Entry("coins_small").GetObject().Find("Badges/New")->IsActiveSelf()) << "always known";
+}
+
+TEST_F(StoreScreen, TheBadgesOfALowerEntryKeepClearOfTheEntryAboveIt) {
+    Open();
+    const auto bounds = [](const Object& object) { return object.Require<Rect>().ScreenBounds(); };
+    int badges = 0;
+    for (const Ref<StoreUI::IngameStoreEntryContainer>& container : screen().containers()) {
+        const auto& entries = container->entries();
+        if (entries.size() != 2)
+            continue;
+        const Box2 upper = bounds(entries[0]->GetObject());
+        const Object& lower = entries[1]->GetObject();
+        for (const char* group : {"Badges", "Values"})
+            for (const Object* badge : lower.Find(group)->Children()) {
+                if (!badge->IsActiveSelf())
+                    continue;
+                ++badges;
+                EXPECT_TRUE(bounds(*badge).Intersection(upper).IsEmpty())
+                    << lower.Name() << " " << badge->Name() << " over " << entries[0]->GetObject().Name();
+            }
+    }
+    EXPECT_GE(badges, 8) << "the new goods, and the coins that bring some free";
 }
 
 TEST_F(StoreScreen, TabsAndSwipesMoveThroughTheRow) {
