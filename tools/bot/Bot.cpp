@@ -625,10 +625,14 @@ bool Bot::BuildRooms(int pricesInPurse) {
     if (!TryTap(name + "/Tap"))
         return false;
     Wait(4);
+    // A room with a patient in it opens its view instead of its details: they are behind its decoration button.
+    if (Visible("Room/Bar") && TryTap("Hud/Buttons/DecoRoom"))
+        Wait(2);
     if (TryTap("RoomDeco/Panel/Details/Upgrade/Buy/Coins/Normal") || TryTap("RoomDeco/Panel/Details/Upgrade/Buy"))
         Wait(2);
     Do("back");
     Wait(3);
+    LeaveRoomView();
     return true;
 }
 
