@@ -691,8 +691,9 @@ bool Bot::LeaveRoomView() {
 }
 
 void Bot::NoteDischarges() {
+    // A patient sent on to another clinic leaves by the same discharge, but not healed.
     for (AnimalData* animal : World::Get().FindAll<AnimalData>())
-        if (animal->dischargeInProgress)
+        if (animal->dischargeInProgress && animal->healed())
             progress.OnHealed(NameOf(animal->disease()));
 }
 
