@@ -418,6 +418,9 @@ bool Bot::PlayByGesture(IMinigame& game) {
         return false;
     if (is("bandage")) {
         Do(fmt::format("circle {} radius=50 turns=3.4 seconds=3", at.empty() ? "640,400" : at));
+    } else if (is("removeBandage")) {
+        // Once the scissors have cut it, the bandage is unwound the other way round.
+        Do(fmt::format("circle {} radius=50 turns=-3.4 seconds=3", at.empty() ? "640,400" : at));
     } else if (is("wash") || is("ointment")) {
         Do(fmt::format("circle {} radius=80 turns=4 seconds=3", at.empty() ? "650,400" : at));
     } else if (is("suturation")) {
@@ -561,18 +564,21 @@ bool Bot::CareForBoxes() {
 }
 
 bool Bot::TreatWaitingPatients() {
+    // The patient looked in on longest ago comes first, so that one whose step cannot be started holds up no other.
+    std::vector<AnimalData*> waiting;
     for (AnimalData* animal : World::Get().FindAll<AnimalData>()) {
         if (animal->dischargeInProgress || animal->nextTherapy == TherapyID::undef)
             continue;
         if (NameOf(animal->nextTherapy).starts_with("wait") && animal->saveData().statusWait > 0)
             continue;
+        const double last = lastVisit[animal->id()];
+        if (animal->currentRoom && (last == 0 || playSeconds - last >= 20))
+            waiting.push_back(animal);
+    }
+    std::ranges::stable_sort(waiting, {}, [this](const AnimalData* animal) { return lastVisit[animal->id()]; });
+    for (AnimalData* animal : waiting) {
         const Room* room = animal->currentRoom.Get();
-        if (!room)
-            continue;
-        auto& last = lastVisit[animal->id()];
-        if (last > 0 && playSeconds - last < 20)
-            continue;
-        last = playSeconds;
+        lastVisit[animal->id()] = playSeconds;
         if (Visible("Room/Bar"))
             LeaveRoomView();
         // The patient itself opens its chart; its room, the room's details.
