@@ -18,6 +18,7 @@
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
 #include "minigames/pick/MinigamePick.h"
 #include "minigames/spirometry/MinigameSpirometry.h"
+#include "minigames/suture/MinigameSuturation.h"
 #include "minigames/ultrasound/MinigameUltrasonic.h"
 #include "minigames/weighing/MinigameWeigh.h"
 #include "minigames/xray/MinigameXRay.h"
@@ -109,6 +110,20 @@ float Facing(const ExaminationArea& area, const CamOrbitInfo& orbit, Vec2 pose) 
                 std::max(best, 1 - std::acos(std::clamp(cosine, -1.F, 1.F)) * degreesPerRadian / point.maxAngleToCam);
         }
     return best;
+}
+
+/// A circle through both sides of the wound goes from one to the other at every half turn: a stroke of three stitches.
+/// Every other try takes the circle that fits most wounds instead, for a side whose centre lies off its shape.
+std::string SutureStroke(const IMinigame& game, int tries) {
+    const auto* suture = dynamic_cast<const MinigameSuturation*>(&game);
+    const Camera* camera = Camera::Main();
+    if (!suture || !camera || !suture->colLeft || !suture->colRight || tries % 2 == 1)
+        return "circle 650,250 radius=235 turns=1.8 seconds=1.8";
+    const Vec2 left(camera->WorldToScreen(suture->colLeft->WorldCenter()));
+    const Vec2 right(camera->WorldToScreen(suture->colRight->WorldCenter()));
+    const Vec2 middle = (left + right) / 2.F;
+    return fmt::format("circle {:.0f},{:.0f} radius={:.0f} turns=1.8 seconds=1.8", middle.x, middle.y,
+                       glm::length(right - left) / 2);
 }
 
 } // namespace
@@ -424,7 +439,7 @@ bool Bot::PlayByGesture(IMinigame& game) {
     } else if (is("wash") || is("ointment")) {
         Do(fmt::format("circle {} radius=80 turns=4 seconds=3", at.empty() ? "650,400" : at));
     } else if (is("suturation")) {
-        Do("circle 650,250 radius=235 turns=1.8 seconds=1.8");
+        Do(SutureStroke(game, sutureStrokes++));
     } else if (is("disinfection")) {
         for (int point = 0; point < 12; ++point)
             TryTap(fmt::format("P{}", point));

@@ -117,6 +117,7 @@ private:
     std::pair<int, int> lastStepTap{-1, -1};
     int stepTaps = 0;
     int dropCount = 0;
+    int sutureStrokes = 0;
     /// Play seconds at which each patient was last looked in on.
     std::map<int, double> lastVisit;
     double startClock = 0;
