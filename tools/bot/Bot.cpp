@@ -48,6 +48,8 @@ namespace {
 constexpr double thinkSeconds = 0.6;
 /// A minigame that has not finished by then is left by the back key.
 constexpr double minigameGiveUpSeconds = 90;
+/// How long a patient whose game was given up on is left alone, so that the others are seen to meanwhile.
+constexpr double giveUpRestSeconds = 600;
 
 bool Visible(const std::string& path) {
     return Sight::FindVisible(path) != nullptr;
@@ -210,6 +212,8 @@ bool Bot::PlayMinigame(IMinigame& game) {
         return false;
     if (playSeconds - minigameSince > minigameGiveUpSeconds) {
         Log::Warning("the bot gives up on {}: {}", NameOf(game.therapy), Situation());
+        if (const AnimalData* animal = Clipboard::instance ? Clipboard::instance->currentAnimal() : nullptr)
+            gaveUpAt[animal->id()] = playSeconds;
         Do("back");
         minigameSince = playSeconds;
         return true;
@@ -518,7 +522,7 @@ bool Bot::UseChart() {
             return true;
         }
     const AnimalData* animal = Clipboard::instance ? Clipboard::instance->currentAnimal() : nullptr;
-    if (animal) {
+    if (animal && !GaveUpLately(*animal)) {
         const std::string step = CurrentStep(*animal);
         // A step that a few taps have not started is left, as a child would, and the chart closed.
         const std::pair tap(animal->id(), animal->diseasePhase());
@@ -535,6 +539,11 @@ bool Bot::UseChart() {
     Do("back");
     Wait(1);
     return true;
+}
+
+bool Bot::GaveUpLately(const AnimalData& animal) const {
+    const auto found = gaveUpAt.find(animal.id());
+    return found != gaveUpAt.end() && playSeconds - found->second < giveUpRestSeconds;
 }
 
 std::string Bot::CurrentStep(const AnimalData& animal) {
@@ -587,7 +596,7 @@ bool Bot::TreatWaitingPatients() {
         if (NameOf(animal->nextTherapy).starts_with("wait") && animal->saveData().statusWait > 0)
             continue;
         const double last = lastVisit[animal->id()];
-        if (animal->currentRoom && (last == 0 || playSeconds - last >= 20))
+        if (animal->currentRoom && (last == 0 || playSeconds - last >= 20) && !GaveUpLately(*animal))
             waiting.push_back(animal);
     }
     std::ranges::stable_sort(waiting, {}, [this](const AnimalData* animal) { return lastVisit[animal->id()]; });
