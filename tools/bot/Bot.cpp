@@ -18,6 +18,7 @@
 #include "minigames/itemdrop/MinigameSimpleItemDrop.h"
 #include "minigames/pick/MinigamePick.h"
 #include "minigames/spirometry/MinigameSpirometry.h"
+#include "minigames/suture/MinigameSuturation.h"
 #include "minigames/ultrasound/MinigameUltrasonic.h"
 #include "minigames/weighing/MinigameWeigh.h"
 #include "minigames/xray/MinigameXRay.h"
@@ -47,6 +48,8 @@ namespace {
 constexpr double thinkSeconds = 0.6;
 /// A minigame that has not finished by then is left by the back key.
 constexpr double minigameGiveUpSeconds = 90;
+/// How long a patient whose game was given up on is left alone, so that the others are seen to meanwhile.
+constexpr double giveUpRestSeconds = 600;
 
 bool Visible(const std::string& path) {
     return Sight::FindVisible(path) != nullptr;
@@ -109,6 +112,20 @@ float Facing(const ExaminationArea& area, const CamOrbitInfo& orbit, Vec2 pose) 
                 std::max(best, 1 - std::acos(std::clamp(cosine, -1.F, 1.F)) * degreesPerRadian / point.maxAngleToCam);
         }
     return best;
+}
+
+/// A circle through both sides of the wound goes from one to the other at every half turn: a stroke of three stitches.
+/// Every other try takes the circle that fits most wounds instead, for a side whose centre lies off its shape.
+std::string SutureStroke(const IMinigame& game, int tries) {
+    const auto* suture = dynamic_cast<const MinigameSuturation*>(&game);
+    const Camera* camera = Camera::Main();
+    if (!suture || !camera || !suture->colLeft || !suture->colRight || tries % 2 == 1)
+        return "circle 650,250 radius=235 turns=1.8 seconds=1.8";
+    const Vec2 left(camera->WorldToScreen(suture->colLeft->WorldCenter()));
+    const Vec2 right(camera->WorldToScreen(suture->colRight->WorldCenter()));
+    const Vec2 middle = (left + right) / 2.F;
+    return fmt::format("circle {:.0f},{:.0f} radius={:.0f} turns=1.8 seconds=1.8", middle.x, middle.y,
+                       glm::length(right - left) / 2);
 }
 
 } // namespace
@@ -195,6 +212,8 @@ bool Bot::PlayMinigame(IMinigame& game) {
         return false;
     if (playSeconds - minigameSince > minigameGiveUpSeconds) {
         Log::Warning("the bot gives up on {}: {}", NameOf(game.therapy), Situation());
+        if (const AnimalData* animal = Clipboard::instance ? Clipboard::instance->currentAnimal() : nullptr)
+            gaveUpAt[animal->id()] = playSeconds;
         Do("back");
         minigameSince = playSeconds;
         return true;
@@ -418,10 +437,13 @@ bool Bot::PlayByGesture(IMinigame& game) {
         return false;
     if (is("bandage")) {
         Do(fmt::format("circle {} radius=50 turns=3.4 seconds=3", at.empty() ? "640,400" : at));
+    } else if (is("removeBandage")) {
+        // Once the scissors have cut it, the bandage is unwound the other way round.
+        Do(fmt::format("circle {} radius=50 turns=-3.4 seconds=3", at.empty() ? "640,400" : at));
     } else if (is("wash") || is("ointment")) {
         Do(fmt::format("circle {} radius=80 turns=4 seconds=3", at.empty() ? "650,400" : at));
     } else if (is("suturation")) {
-        Do("circle 650,250 radius=235 turns=1.8 seconds=1.8");
+        Do(SutureStroke(game, sutureStrokes++));
     } else if (is("disinfection")) {
         for (int point = 0; point < 12; ++point)
             TryTap(fmt::format("P{}", point));
@@ -500,7 +522,7 @@ bool Bot::UseChart() {
             return true;
         }
     const AnimalData* animal = Clipboard::instance ? Clipboard::instance->currentAnimal() : nullptr;
-    if (animal) {
+    if (animal && !GaveUpLately(*animal)) {
         const std::string step = CurrentStep(*animal);
         // A step that a few taps have not started is left, as a child would, and the chart closed.
         const std::pair tap(animal->id(), animal->diseasePhase());
@@ -517,6 +539,11 @@ bool Bot::UseChart() {
     Do("back");
     Wait(1);
     return true;
+}
+
+bool Bot::GaveUpLately(const AnimalData& animal) const {
+    const auto found = gaveUpAt.find(animal.id());
+    return found != gaveUpAt.end() && playSeconds - found->second < giveUpRestSeconds;
 }
 
 std::string Bot::CurrentStep(const AnimalData& animal) {
@@ -561,19 +588,24 @@ bool Bot::CareForBoxes() {
 }
 
 bool Bot::TreatWaitingPatients() {
+    // The patient looked in on longest ago comes first, so that one whose step cannot be started holds up no other.
+    // Held by reference: leaving a room view plays frames, in which a patient may go home.
+    std::vector<Ref<AnimalData>> waiting;
     for (AnimalData* animal : World::Get().FindAll<AnimalData>()) {
         if (animal->dischargeInProgress || animal->nextTherapy == TherapyID::undef)
             continue;
         if (NameOf(animal->nextTherapy).starts_with("wait") && animal->saveData().statusWait > 0)
             continue;
-        if (!animal->currentRoom)
+        const double last = lastVisit[animal->id()];
+        if (animal->currentRoom && (last == 0 || playSeconds - last >= 20) && !GaveUpLately(*animal))
+            waiting.emplace_back(animal);
+    }
+    std::ranges::stable_sort(waiting, {}, [this](const Ref<AnimalData>& animal) { return lastVisit[animal->id()]; });
+    for (const Ref<AnimalData>& patient : waiting) {
+        if (!patient)
             continue;
-        auto& last = lastVisit[animal->id()];
-        if (last > 0 && playSeconds - last < 20)
-            continue;
-        last = playSeconds;
+        lastVisit[patient->id()] = playSeconds;
         // Leaving a room sends its patient back to its box or the reception, so where it lies is read afterwards.
-        const Ref<AnimalData> patient = animal;
         if (Visible("Room/Bar"))
             LeaveRoomView();
         const Room* room = patient ? patient->currentRoom.Get() : nullptr;
@@ -629,10 +661,14 @@ bool Bot::BuildRooms(int pricesInPurse) {
     if (!TryTap(name + "/Tap"))
         return false;
     Wait(4);
+    // A room with a patient in it opens its view instead of its details: they are behind its decoration button.
+    if (Visible("Room/Bar") && TryTap("Hud/Buttons/DecoRoom"))
+        Wait(2);
     if (TryTap("RoomDeco/Panel/Details/Upgrade/Buy/Coins/Normal") || TryTap("RoomDeco/Panel/Details/Upgrade/Buy"))
         Wait(2);
     Do("back");
     Wait(3);
+    LeaveRoomView();
     return true;
 }
 
@@ -691,8 +727,9 @@ bool Bot::LeaveRoomView() {
 }
 
 void Bot::NoteDischarges() {
+    // A patient sent on to another clinic leaves by the same discharge, but not healed.
     for (AnimalData* animal : World::Get().FindAll<AnimalData>())
-        if (animal->dischargeInProgress)
+        if (animal->dischargeInProgress && animal->healed())
             progress.OnHealed(NameOf(animal->disease()));
 }
 

@@ -68,6 +68,7 @@ private:
     bool UseChart();
     /// The path of the chart's step for the patient's next therapy, or nothing when the chart shows none.
     static std::string CurrentStep(const AnimalData& animal);
+    bool GaveUpLately(const AnimalData& animal) const;
     bool MeetNewPatient();
     bool CareForBoxes();
     bool TreatWaitingPatients();
@@ -117,8 +118,11 @@ private:
     std::pair<int, int> lastStepTap{-1, -1};
     int stepTaps = 0;
     int dropCount = 0;
+    int sutureStrokes = 0;
     /// Play seconds at which each patient was last looked in on.
     std::map<int, double> lastVisit;
+    /// Play seconds at which the bot last gave up on each patient's game.
+    std::map<int, double> gaveUpAt;
     double startClock = 0;
 };
 
