@@ -266,6 +266,36 @@ TEST_F(RendererTest, CoordinatesOfEveryRangeNormalsAndLargeMeshesReachTheCardInt
     EXPECT_NE(litBy(Normalized(Vec3(0, 1, -1))), facing);
 }
 
+TEST_F(RendererTest, AModelsFileTextureIsDrawnFromBlocksBelowHighAndKeepsItsColours) {
+    // Quarters of four colours, and a see-through one whose colour must not darken its edge.
+    Picture quarters(64, 64, red);
+    quarters.Paste(Picture(32, 32, green), 32, 0);
+    quarters.Paste(Picture(32, 32, {40, 90, 230, 255}), 0, 32);
+    quarters.Paste(Picture(32, 32, {250, 220, 120, 255}), 32, 32);
+    resources.Add("quarters", Texture::assetKind, quarters.EncodePng());
+    Picture faint(64, 64, {255, 255, 255, 128});
+    resources.Add("faint", Texture::assetKind, faint.EncodePng());
+    const Asset<Texture> file("quarters");
+    Place(Grid({.texture = file, .unlit = true}, {0, 0}, {1, 1}), {});
+    Place(Grid({.texture = Asset<Texture>("faint"), .unlit = true, .transparent = true}, {0, 0}, {1, 1}), {0, -1, 0});
+
+    const std::array<Vec3, 5> points{Vec3(-0.25F, -0.25F, 0), Vec3(-0.25F, 0.25F, 0), Vec3(0.25F, -0.25F, 0),
+                                     Vec3(0.25F, 0.25F, 0), Vec3(0, -1, 0)};
+    std::array<Pixel, points.size()> exact{};
+    Graphics::SetQuality(GraphicsQuality::high);
+    for (std::size_t at = 0; at < points.size(); ++at)
+        exact.at(at) = Seen(points.at(at));
+    EXPECT_EQ(exact[0], red);
+    EXPECT_NEAR(exact[4].r, 128, 2);
+    for (const GraphicsQuality quality : {GraphicsQuality::medium, GraphicsQuality::low})
+        for (std::size_t at = 0; at < points.size(); ++at) {
+            Graphics::SetQuality(quality);
+            const Pixel seen = Seen(points.at(at));
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+                EXPECT_NEAR(seen.*channel, exact.at(at).*channel, 4) << NameOf(quality) << " " << at;
+        }
+}
+
 TEST_F(RendererTest, ShadowsFallOnHighOnlyAndASpotTintsWhatItHits) {
     Object& ground = Place(Square({.color = {0.7F, 0.7F, 0.7F}}), {0, -1, 0}).GetObject();
     ground.SetEuler({90, 0, 0});

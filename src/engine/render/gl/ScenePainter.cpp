@@ -272,11 +272,11 @@ void ScenePainter::DrawSurface(const Piece& piece) {
                     (LightSpot::Current() ? SurfaceShaders::spotlit : 0U);
     if (material.texture) {
         features |= SurfaceShaders::textured;
-        GpuTexture::Bind(*material.texture, SurfaceShaders::textureUnit, GpuTexture::Edge::repeated);
+        GpuTexture::Bind(*material.texture, SurfaceShaders::textureUnit, GpuTexture::Edge::repeated, true);
     }
     if (const ModelOverlay* overlay = model.Data().FindOverlay(material.overlay)) {
         features |= SurfaceShaders::overlaid;
-        GpuTexture::Bind(*overlay->texture, SurfaceShaders::overlayUnit, GpuTexture::Edge::repeated);
+        GpuTexture::Bind(*overlay->texture, SurfaceShaders::overlayUnit, GpuTexture::Edge::repeated, true);
     }
     const bool isEye = model.Data().materials[static_cast<std::size_t>(piece.mesh->material)].eye;
     if (isEye)
