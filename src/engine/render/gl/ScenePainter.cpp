@@ -49,8 +49,8 @@ void main() {
 )";
 
 /// A software rasteriser keeps every triangle that it is sent, with all that it blends across it, until it has drawn
-/// them. Waiting for it after this many lets it use that memory again, in a fraction of the time that its threads take
-/// to draw them anyway. A graphics card would only lose time by it.
+/// them. Waiting for it after this many lets it use that memory again, for about a tenth more time a frame; low
+/// quality, which is for speed, does without. A graphics card would only lose time by it.
 constexpr int mostTrianglesHeld = 20000;
 
 bool RastersOnProcessor() {
@@ -347,7 +347,8 @@ void ScenePainter::Submit(const Piece& piece, Shader& shader, std::size_t level)
     ++statistics.draws;
     const int triangles = piece.gpu->IndexCount(level) / 3;
     statistics.triangles += triangles;
-    if (waitsForRaster && (trianglesHeld += triangles) > mostTrianglesHeld) {
+    if (waitsForRaster && Graphics::Quality() != GraphicsQuality::low &&
+        (trianglesHeld += triangles) > mostTrianglesHeld) {
         glFinish();
         trianglesHeld = 0;
     }
