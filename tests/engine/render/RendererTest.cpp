@@ -30,6 +30,27 @@ std::shared_ptr<ModelData> Square(Material material, bool skinned = false) {
     return model;
 }
 
+/// A square like `Square`, cut into `cuts` by `cuts` cells, whose coordinates run from `low` at one corner to `high`
+/// at the other.
+std::shared_ptr<ModelData> Grid(Material material, Vec2 low, Vec2 high, int cuts = 1, Vec3 normal = -forwardAxis) {
+    auto model = std::make_shared<ModelData>();
+    model->nodes.push_back({"Arm"});
+    model->materials.push_back({"skin", std::move(material)});
+    ModelMesh& mesh = model->meshes.emplace_back(ModelMesh{0});
+    for (int x = 0; x <= cuts; ++x)
+        for (int y = 0; y <= cuts; ++y) {
+            const Vec2 share = Vec2(x, y) / static_cast<float>(cuts);
+            mesh.vertices.push_back({{share - 0.5F, 0}, normal, low + (high - low) * share});
+        }
+    const auto at = [&](int x, int y) { return static_cast<std::uint32_t>(x * (cuts + 1) + y); };
+    for (int x = 0; x < cuts; ++x)
+        for (int y = 0; y < cuts; ++y)
+            mesh.indices.insert(mesh.indices.end(),
+                                {at(x, y), at(x, y + 1), at(x + 1, y + 1), at(x, y), at(x + 1, y + 1), at(x + 1, y)});
+    model->UpdateBounds();
+    return model;
+}
+
 class RendererTest : public SceneTest {
 protected:
     RendererTest() {
@@ -210,6 +231,69 @@ TEST_F(RendererTest, AMaterialScrollsItsTextureAndShowsAnOverlay) {
     material.overlay = "rash";
     EXPECT_NEAR(Seen({}).g, 127, 1);
     EXPECT_NEAR(Seen({}).b, 128, 1);
+}
+
+TEST_F(RendererTest, CoordinatesOfEveryRangeNormalsAndLargeMeshesReachTheCardIntact) {
+    Picture stripes(8, 8, red);
+    stripes.Paste(Picture(4, 8, green), 4, 0);
+    const Material striped{.texture = std::make_shared<Texture>(stripes), .unlit = true};
+    struct Case {
+        Vec2 low;
+        Vec2 high;
+        int cuts;
+        Pixel seen;
+    };
+    // A square's middle is read at the mean of its coordinates, the first of which repeats from 0 to 1 across the
+    // stripes. The last has more vertices than 16 bits can count.
+    for (const Case& test : {Case{{0, 0}, {0.5F, 1}, 1, red}, Case{{-0.5F, 0}, {0, 1}, 1, green},
+                             Case{{1.5F, 0}, {2, 0.5F}, 1, green}, Case{{0, 0}, {0.5F, 1}, 300, red}}) {
+        Object& square = Place(Grid(striped, test.low, test.high, test.cuts), {}).GetObject();
+        EXPECT_EQ(Seen({}), test.seen) << test.low.x << ", " << test.cuts;
+        EXPECT_EQ(Seen({0.2F, 0.2F, 0}), test.seen) << test.low.x << ", " << test.cuts;
+        square.Destroy();
+    }
+
+    // Light follows the direction of a normal, whatever its length.
+    const Material grey{.color = {0.6F, 0.6F, 0.6F}};
+    const auto litBy = [&](Vec3 normal) {
+        Object& square = Place(Grid(grey, {}, {}, 1, normal), {}).GetObject();
+        const Pixel seen = Seen({});
+        square.Destroy();
+        return seen;
+    };
+    const Pixel facing = litBy(-forwardAxis);
+    EXPECT_EQ(litBy(-forwardAxis * 3.F), facing);
+    EXPECT_NE(litBy(Normalized(Vec3(0, 1, -1))), facing);
+}
+
+TEST_F(RendererTest, AModelsFileTextureIsDrawnFromBlocksBelowHighAndKeepsItsColours) {
+    // Quarters of four colours, and a see-through one whose colour must not darken its edge.
+    Picture quarters(64, 64, red);
+    quarters.Paste(Picture(32, 32, green), 32, 0);
+    quarters.Paste(Picture(32, 32, {40, 90, 230, 255}), 0, 32);
+    quarters.Paste(Picture(32, 32, {250, 220, 120, 255}), 32, 32);
+    resources.Add("quarters", Texture::assetKind, quarters.EncodePng());
+    Picture faint(64, 64, {255, 255, 255, 128});
+    resources.Add("faint", Texture::assetKind, faint.EncodePng());
+    const Asset<Texture> file("quarters");
+    Place(Grid({.texture = file, .unlit = true}, {0, 0}, {1, 1}), {});
+    Place(Grid({.texture = Asset<Texture>("faint"), .unlit = true, .transparent = true}, {0, 0}, {1, 1}), {0, -1, 0});
+
+    const std::array<Vec3, 5> points{Vec3(-0.25F, -0.25F, 0), Vec3(-0.25F, 0.25F, 0), Vec3(0.25F, -0.25F, 0),
+                                     Vec3(0.25F, 0.25F, 0), Vec3(0, -1, 0)};
+    std::array<Pixel, points.size()> exact{};
+    Graphics::SetQuality(GraphicsQuality::high);
+    for (std::size_t at = 0; at < points.size(); ++at)
+        exact.at(at) = Seen(points.at(at));
+    EXPECT_EQ(exact[0], red);
+    EXPECT_NEAR(exact[4].r, 128, 2);
+    for (const GraphicsQuality quality : {GraphicsQuality::medium, GraphicsQuality::low})
+        for (std::size_t at = 0; at < points.size(); ++at) {
+            Graphics::SetQuality(quality);
+            const Pixel seen = Seen(points.at(at));
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+                EXPECT_NEAR(seen.*channel, exact.at(at).*channel, 4) << NameOf(quality) << " " << at;
+        }
 }
 
 TEST_F(RendererTest, ShadowsFallOnHighOnlyAndASpotTintsWhatItHits) {

@@ -4,11 +4,94 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <span>
 
 namespace vetora {
 
 namespace {
+
+/// Signed and normalised, 10 bits for each axis.
+std::uint32_t PackedNormal(Vec3 normal) {
+    const Vec3 unit = glm::length(normal) > 0 ? Normalized(normal) : upAxis;
+    const auto part = [](float value) {
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(std::clamp(value, -1.F, 1.F) * 511))) &
+               0x3FFU;
+    };
+    return part(unit.x) | part(unit.y) << 10U | part(unit.z) << 20U;
+}
+
+/// How the card holds a mesh's vertices: positions as they are, and the rest in as few bytes as keep them true. Their
+/// coordinates take 16 bits where they lie between 0 and 1, or -1 and 1 as an eye's do, and floats otherwise.
+struct CardLayout {
+    static constexpr GLsizei normalAt = sizeof(Vec3);
+    static constexpr GLsizei colorAt = normalAt + sizeof(std::uint32_t);
+    static constexpr GLsizei finishAt = colorAt + sizeof(Pixel);
+    static constexpr GLsizei uvAt = finishAt + 4;
+
+    explicit CardLayout(const ModelMesh& mesh) : skinned(mesh.skinned) {
+        const auto within = [&](float low) {
+            return std::ranges::all_of(mesh.vertices, [&](const ModelVertex& vertex) {
+                return glm::all(glm::greaterThanEqual(vertex.uv, Vec2(low))) &&
+                       glm::all(glm::lessThanEqual(vertex.uv, Vec2(1)));
+            });
+        };
+        uvType = within(0) ? GL_UNSIGNED_SHORT : within(-1) ? GL_SHORT : GL_FLOAT;
+        const GLsizei uvBytes = uvType == GL_FLOAT ? 2 * sizeof(float) : 2 * sizeof(std::uint16_t);
+        bonesAt = uvAt + uvBytes;
+        stride = bonesAt + (skinned ? 8 : 0);
+    }
+
+    std::vector<std::byte> Pack(const std::vector<ModelVertex>& vertices) const {
+        std::vector<std::byte> bytes(vertices.size() * static_cast<std::size_t>(stride));
+        std::byte* out = bytes.data();
+        const auto put = [&](GLsizei at, const auto& value) { std::memcpy(out + at, &value, sizeof value); };
+        for (const ModelVertex& vertex : vertices) {
+            put(0, vertex.position);
+            put(normalAt, PackedNormal(vertex.normal));
+            put(colorAt, vertex.color);
+            put(finishAt, std::array{vertex.occlusion, vertex.gloss});
+            if (uvType == GL_FLOAT) {
+                put(uvAt, vertex.uv);
+            } else {
+                const float most = uvType == GL_SHORT ? 32767 : 65535;
+                const auto part = [&](float value) {
+                    return static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(value * most)));
+                };
+                put(uvAt, std::array{part(vertex.uv.x), part(vertex.uv.y)});
+            }
+            if (skinned) {
+                put(bonesAt, vertex.bones);
+                put(bonesAt + 4, vertex.weights);
+            }
+            out += stride;
+        }
+        return bytes;
+    }
+
+    /// In the order of the shader's locations.
+    void Describe() const {
+        const auto describe = [&](GLuint location, GLint size, GLenum type, bool normalized, GLsizei offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, type, normalized, stride, BufferOffset(offset));
+        };
+        describe(0, 3, GL_FLOAT, false, 0);
+        describe(1, 2, uvType, uvType != GL_FLOAT, uvAt);
+        describe(2, 4, GL_UNSIGNED_BYTE, true, colorAt);
+        describe(3, 4, GL_INT_2_10_10_10_REV, true, normalAt);
+        if (skinned) {
+            describe(4, 4, GL_UNSIGNED_BYTE, false, bonesAt);
+            describe(5, 4, GL_UNSIGNED_BYTE, true, bonesAt + 4);
+        }
+        describe(6, 2, GL_UNSIGNED_BYTE, true, finishAt);
+    }
+
+    bool skinned;
+    GLenum uvType = GL_FLOAT;
+    GLsizei bonesAt = 0;
+    GLsizei stride = 0;
+};
 
 /// Renumbers the vertices in the order in which the levels first use them, the coarsest level first, and `indices` to
 /// match: each level then uses the vertices from the first up to a count of its own, in the order that it uses them.
@@ -51,24 +134,20 @@ GpuMesh::GpuMesh(const ModelMesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     // A driver that keeps shaded vertices by number, as the software rasteriser does, then shades each about once.
     const std::vector<ModelVertex> ordered = NumberByFirstUse(mesh.vertices, levels, levelStarts);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ordered.size() * sizeof(ModelVertex)), ordered.data(),
-                 GL_STATIC_DRAW);
+    const CardLayout card(mesh);
+    const std::vector<std::byte> packed = card.Pack(ordered);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size()), packed.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(levels.size() * sizeof(std::uint32_t)), levels.data(),
-                 GL_STATIC_DRAW);
-
-    GLuint location = 0;
-    const auto describe = [&](GLint size, GLenum type, bool normalized, GLsizeiptr offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, size, type, normalized, sizeof(ModelVertex), BufferOffset(offset));
-    };
-    describe(3, GL_FLOAT, false, offsetof(ModelVertex, position));
-    describe(2, GL_FLOAT, false, offsetof(ModelVertex, uv));
-    describe(4, GL_UNSIGNED_BYTE, true, offsetof(ModelVertex, color));
-    describe(3, GL_FLOAT, false, offsetof(ModelVertex, normal));
-    describe(4, GL_UNSIGNED_BYTE, false, offsetof(ModelVertex, bones));
-    describe(4, GL_UNSIGNED_BYTE, true, offsetof(ModelVertex, weights));
-    describe(2, GL_UNSIGNED_BYTE, true, offsetof(ModelVertex, occlusion));
+    if (ordered.size() <= std::numeric_limits<std::uint16_t>::max()) {
+        indexType = GL_UNSIGNED_SHORT;
+        const std::vector<std::uint16_t> narrow(levels.begin(), levels.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(narrow).size_bytes()), narrow.data(),
+                     GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(levels).size_bytes()), levels.data(),
+                     GL_STATIC_DRAW);
+    }
+    card.Describe();
 }
 
 GLsizei GpuMesh::IndexCount(std::size_t level) const {
@@ -79,8 +158,8 @@ GLsizei GpuMesh::IndexCount(std::size_t level) const {
 void GpuMesh::Draw(std::size_t level) const {
     level = std::min(level, levelStarts.size() - 2);
     glBindVertexArray(layout);
-    glDrawElements(GL_TRIANGLES, IndexCount(level), GL_UNSIGNED_INT,
-                   BufferOffset(static_cast<GLsizeiptr>(levelStarts[level] * sizeof(std::uint32_t))));
+    const GLsizeiptr indexBytes = indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, IndexCount(level), indexType, BufferOffset(levelStarts[level] * indexBytes));
 }
 
 const GpuModel& GpuModel::Of(const ModelData& model) {

@@ -22,6 +22,8 @@ private:
     GlObject layout{GlObject::Kind::vertexArray};
     GlObject vertices{GlObject::Kind::buffer};
     GlObject indices{GlObject::Kind::buffer};
+    /// 16 bits where they reach every vertex.
+    GLenum indexType = GL_UNSIGNED_INT;
     /// Where each level's indices start, and after the last the end.
     std::vector<GLsizei> levelStarts;
     ModelBounds bounds;

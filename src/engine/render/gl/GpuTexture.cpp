@@ -1,10 +1,14 @@
 #include "engine/render/gl/GpuTexture.h"
 
+#include "engine/render/BlockCompressor.h"
 #include "engine/render/Graphics.h"
+
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <bit>
 #include <span>
+#include <string_view>
 
 namespace vetora {
 
@@ -18,6 +22,24 @@ constexpr int fullSideAtLowQuality = 512;
 int ReductionOf(const Texture& texture, bool fromFile) {
     const bool large = std::max(texture.Width(), texture.Height()) > fullSideAtLowQuality;
     return fromFile && large && Graphics::Quality() != GraphicsQuality::high ? 2 : 1;
+}
+
+/// Below high quality, a model's picture from a file is kept in blocks on the card, where the driver samples them so.
+bool Compresses(bool mipmappedFromFile, bool mayCompress) {
+    static const bool offered = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint index = 0; index < count; ++index)
+            if (std::string_view(reinterpret_cast<const char*>(
+                    glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)))) == "GL_EXT_texture_compression_s3tc")
+                return true;
+        return false;
+    }();
+    return mayCompress && mipmappedFromFile && Graphics::Quality() != GraphicsQuality::high && offered;
+}
+
+GLenum FormatOf(BlockCompressor::Kind kind) {
+    return kind == BlockCompressor::Kind::opaque ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
 }
 
 /// Texels in rows, with their colours multiplied by alpha.
@@ -54,6 +76,12 @@ struct Level {
     void Upload(int level, int firstRow = 0) const {
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     }
+
+    void Upload(int level, BlockCompressor::Kind kind) const {
+        const std::vector<std::uint8_t> blocks = BlockCompressor::Compress(kind, width, height, texels);
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, FormatOf(kind),
+                                  static_cast<GLsizei>(blocks.size()), blocks.data());
+    }
 };
 
 /// Rows `first` to `end`.
@@ -71,23 +99,30 @@ Level Premultiplied(const Picture& picture, int first, int end) {
 
 } // namespace
 
-GLuint GpuTexture::Bind(const Texture& texture, int unit, Edge edge) {
+GLuint GpuTexture::Bind(const Texture& texture, int unit, Edge edge, bool mayCompress) {
     const bool mipmapped = texture.filter == Texture::Filter::mipmapped;
-    const int reduction = ReductionOf(texture, !texture.source.empty());
+    const bool fromFile = !texture.source.empty();
+    const int reduction = ReductionOf(texture, fromFile);
+    const bool compressed = Compresses(mipmapped && fromFile, mayCompress);
     auto* copy = static_cast<GpuTexture*>(texture.gpuCopy.copy.get());
-    const bool isNew = !copy || !copy->name.IsAlive() || copy->reduction != reduction;
+    const bool isNew = !copy || !copy->name.IsAlive() || copy->reduction != reduction || copy->compressed != compressed;
     if (isNew) {
         texture.gpuCopy.copy = std::make_unique<GpuTexture>();
         copy = static_cast<GpuTexture*>(texture.gpuCopy.copy.get());
         copy->reduction = reduction;
+        copy->compressed = compressed;
     }
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, copy->name);
+    const auto levelsOf = [&](int width, int height) {
+        return mipmapped ? static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(width, height)))) : 1;
+    };
     if (isNew) {
         const int width = std::max(texture.Width() / reduction, 1);
         const int height = std::max(texture.Height() / reduction, 1);
-        const auto levels = std::bit_width(static_cast<unsigned>(std::max(width, height)));
-        glTexStorage2D(GL_TEXTURE_2D, mipmapped ? static_cast<GLsizei>(levels) : 1, GL_RGBA8, width, height);
+        // Blocks take a format that depends on the texels, which are read below.
+        if (!compressed)
+            glTexStorage2D(GL_TEXTURE_2D, levelsOf(width, height), GL_RGBA8, width, height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         texture.firstStaleRow = 0;
         texture.endStaleRow = texture.Height();
@@ -99,10 +134,17 @@ GLuint GpuTexture::Bind(const Texture& texture, int unit, Edge edge) {
             Level level = Premultiplied(texture.picture, 0, texture.Height());
             for (int halvings = 1; halvings < reduction; halvings *= 2)
                 level = level.Halved();
-            level.Upload(0);
+            std::optional<BlockCompressor::Kind> blocks;
+            if (copy->compressed) {
+                blocks = BlockCompressor::KindOf(level.texels);
+                glTexStorage2D(GL_TEXTURE_2D, levelsOf(level.width, level.height), FormatOf(*blocks), level.width,
+                               level.height);
+            }
+            const auto upload = [&](int number) { blocks ? level.Upload(number, *blocks) : level.Upload(number); };
+            upload(0);
             for (int number = 1; mipmapped && (level.width > 1 || level.height > 1); ++number) {
                 level = level.Halved();
-                level.Upload(number);
+                upload(number);
             }
         } else {
             Premultiplied(texture.picture, texture.firstStaleRow, texture.endStaleRow).Upload(0, texture.firstStaleRow);

@@ -10,14 +10,16 @@ class GpuTexture final : public GpuCopy {
 public:
     enum class Edge { clamped, repeated };
 
-    /// Uploads whatever is new, and returns the texture's name.
-    static GLuint Bind(const Texture& texture, int unit, Edge edge);
+    /// Uploads whatever is new, and returns the texture's name. A texture that `mayCompress` loses a little of its
+    /// detail for far less of the card's memory: the pictures of models, but not those of the interface.
+    static GLuint Bind(const Texture& texture, int unit, Edge edge, bool mayCompress = false);
 
 private:
     GlObject name{GlObject::Kind::texture};
     std::optional<Edge> edge;
     /// What each side was divided by.
     int reduction = 1;
+    bool compressed = false;
 };
 
 } // namespace vetora
