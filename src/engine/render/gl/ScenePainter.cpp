@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <string_view>
 
 namespace vetora {
 
@@ -48,17 +47,6 @@ void main() {
 #endif
 )";
 
-/// A software rasteriser keeps every triangle that it is sent, with all that it blends across it, until it has drawn
-/// them. Waiting for it after this many lets it use that memory again, for about a tenth more time a frame; low
-/// quality, which is for speed, does without. A graphics card would only lose time by it.
-constexpr int mostTrianglesHeld = 20000;
-
-bool RastersOnProcessor() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view renderer = name ? name : "";
-    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
-}
-
 bool Sees(const Camera& camera, const Object& object) {
     return (static_cast<unsigned>(camera.layerMask) >> object.Layer() & 1U) != 0;
 }
@@ -72,7 +60,7 @@ bool IsFlat(const ModelBounds& bounds) {
 } // namespace
 
 ScenePainter::ScenePainter(ListPainter& lists, Renderer::Statistics& statistics)
-    : lists(lists), statistics(statistics), skyShader(skySource), waitsForRaster(RastersOnProcessor()) {}
+    : lists(lists), statistics(statistics), skyShader(skySource) {}
 
 void ScenePainter::Draw(const Camera& through, float aspect, const Framebuffer& target, bool over) {
     camera = &through;
@@ -345,13 +333,7 @@ void ScenePainter::Submit(const Piece& piece, Shader& shader, std::size_t level)
     level = std::min(level, piece.mesh->coarser.size());
     piece.gpu->Draw(level);
     ++statistics.draws;
-    const int triangles = piece.gpu->IndexCount(level) / 3;
-    statistics.triangles += triangles;
-    if (waitsForRaster && Graphics::Quality() != GraphicsQuality::low &&
-        (trianglesHeld += triangles) > mostTrianglesHeld) {
-        glFinish();
-        trianglesHeld = 0;
-    }
+    statistics.triangles += piece.gpu->IndexCount(level) / 3;
 }
 
 } // namespace vetora

@@ -56,10 +56,6 @@ private:
     Shader skyShader;
     GlObject noVertices{GlObject::Kind::vertexArray};
     std::optional<ShadowMap> shadowMap;
-    /// The rasteriser runs on the processor, and is waited for now and then.
-    bool waitsForRaster;
-    /// Sent since it was last waited for.
-    int trianglesHeld = 0;
 
     // These describe the view being drawn. The containers are members to keep their memory.
     const Camera* camera = nullptr;
