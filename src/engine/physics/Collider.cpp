@@ -42,18 +42,20 @@ std::optional<float> Collider::Cast(const Ray& ray) const {
     return CastLocal({toLocal * (ray.origin - WorldCenter()), toLocal * ray.direction});
 }
 
-bool Collider::Overlaps(const Collider& other) const {
+bool Collider::UprightBounds::Apart(const UprightBounds& other) const {
+    return glm::any(glm::greaterThan(glm::abs(middle - other.middle), half + other.half));
+}
+
+bool Collider::Overlaps(const Collider& other, const UprightBounds& bounds) const {
     // Most pairs lie far apart, and their upright bounds show that at a fraction of the walk below.
-    const Vec3 middle = WorldCenter();
-    const Vec3 otherMiddle = other.WorldCenter();
-    const Vec3 reach = WorldHalfExtent() + other.WorldHalfExtent();
-    if (glm::any(glm::greaterThan(glm::abs(middle - otherMiddle), reach)))
+    const UprightBounds otherBounds = other.WorldBounds();
+    if (bounds.Apart(otherBounds))
         return false;
     // Gilbert's method: walk towards the shortest gap between the shapes until a plane parts them. Shapes that no plane
     // parts after this many steps are as good as touching.
     constexpr int mostSteps = 200;
     constexpr float touchingSquared = 1e-8F;
-    Vec3 gap = middle - otherMiddle;
+    Vec3 gap = bounds.middle - otherBounds.middle;
     for (int step = 0; step < mostSteps && LengthSquared(gap) > touchingSquared; ++step) {
         const Vec3 extreme = Farthest(-gap) - other.Farthest(gap);
         if (glm::dot(gap, extreme) > 0)

@@ -16,8 +16,19 @@ public:
     /// How far along `ray` it enters the shape. A ray that starts inside never does, and a shape that is scaled to
     /// nothing cannot be hit.
     std::optional<float> Cast(const Ray& ray) const;
+    /// An upright box about the shape's centre that holds the whole shape.
+    struct UprightBounds {
+        Vec3 middle;
+        Vec3 half;
+
+        bool Apart(const UprightBounds& other) const;
+    };
+
     /// True for one that lies wholly inside the other, too.
-    bool Overlaps(const Collider& other) const;
+    bool Overlaps(const Collider& other) const { return Overlaps(other, WorldBounds()); }
+    /// The same, with this shape's bounds worked out once for a volume that is tested against many.
+    bool Overlaps(const Collider& other, const UprightBounds& bounds) const;
+    UprightBounds WorldBounds() const { return {WorldCenter(), WorldHalfExtent()}; }
     Vec3 WorldCenter() const;
     /// Half the size of an upright box about `WorldCenter` that holds the whole shape.
     Vec3 WorldHalfExtent() const;

@@ -3,8 +3,6 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Roster.h"
 
-#include <glm/vector_relational.hpp>
-
 #include <algorithm>
 
 namespace vetora {
@@ -34,15 +32,11 @@ std::vector<RayHit> Physics::CastRayThrough(const Ray& ray, float maxDistance, L
 
 std::vector<Collider*> Physics::Overlapping(const Collider& volume, LayerMask layers) {
     // The volume's upright bounds, once for all, part it from most shapes before the closer look.
-    const Vec3 middle = volume.WorldCenter();
-    const Vec3 half = volume.WorldHalfExtent();
-    const auto near = [&](const Collider& other) {
-        return !glm::any(glm::greaterThan(glm::abs(other.WorldCenter() - middle), half + other.WorldHalfExtent()));
-    };
+    const Collider::UprightBounds bounds = volume.WorldBounds();
     std::vector<Collider*> found;
     for (Collider* collider : Roster<Collider>::All())
-        if (IsOn(*collider, layers) && &collider->GetObject() != &volume.GetObject() && near(*collider) &&
-            volume.Overlaps(*collider))
+        if (IsOn(*collider, layers) && &collider->GetObject() != &volume.GetObject() &&
+            volume.Overlaps(*collider, bounds))
             found.push_back(collider);
     return found;
 }
