@@ -4,6 +4,7 @@
 #include "engine/content/Outline.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace vetora {
 namespace {
@@ -44,6 +45,10 @@ std::string Resources::ReadBytes(std::string_view name, std::string_view kind) c
         throw std::runtime_error("there is no " + std::string(kind) + " named \"" + std::string(name) + "\"");
     const auto inMemory = added.find(file);
     return inMemory != added.end() ? inMemory->second : ReadFile(folder + "/" + file);
+}
+
+void Resources::ThrowNamed(std::string_view name, std::string_view kind, const std::exception& fault) {
+    throw std::runtime_error(FileName(name, kind) + ": " + fault.what());
 }
 
 Node Resources::ReadNode(std::string_view name, std::string_view kind) const {

@@ -3,9 +3,9 @@
 #include "engine/base/Service.h"
 #include "engine/content/Node.h"
 
+#include <exception>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <typeindex>
 
 namespace vetora {
@@ -48,7 +48,7 @@ public:
         try {
             return std::forward<Reader>(read)(std::string_view(bytes));
         } catch (const std::exception& fault) {
-            throw std::runtime_error(std::string(name) + "." + std::string(kind) + ": " + fault.what());
+            ThrowNamed(name, kind, fault);
         }
     }
     /// For the kinds that the bake stores as expanded content lines.
@@ -60,6 +60,8 @@ public:
     void ReleaseUnused();
 
 private:
+    [[noreturn]] static void ThrowNamed(std::string_view name, std::string_view kind, const std::exception& fault);
+
     using CacheKey = std::pair<std::type_index, std::string>;
 
     std::string folder;
