@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace vetora {
 
@@ -47,6 +48,17 @@ void main() {
 #endif
 )";
 
+/// A software rasteriser keeps every triangle that it is sent, with all that it blends across it, and starts drawing
+/// only when the frame ends. Handing them on after this many lets its threads draw them while the next are sent, and
+/// use their memory again, so that the frame is quicker and never holds all of its triangles at once.
+constexpr int mostTrianglesHeld = 10000;
+
+bool RastersOnProcessor() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+}
+
 bool Sees(const Camera& camera, const Object& object) {
     return (static_cast<unsigned>(camera.layerMask) >> object.Layer() & 1U) != 0;
 }
@@ -60,7 +72,7 @@ bool IsFlat(const ModelBounds& bounds) {
 } // namespace
 
 ScenePainter::ScenePainter(ListPainter& lists, Renderer::Statistics& statistics)
-    : lists(lists), statistics(statistics), skyShader(skySource) {}
+    : lists(lists), statistics(statistics), skyShader(skySource), handsOnEarly(RastersOnProcessor()) {}
 
 void ScenePainter::Draw(const Camera& through, float aspect, const Framebuffer& target, bool over) {
     camera = &through;
@@ -333,7 +345,12 @@ void ScenePainter::Submit(const Piece& piece, Shader& shader, std::size_t level)
     level = std::min(level, piece.mesh->coarser.size());
     piece.gpu->Draw(level);
     ++statistics.draws;
-    statistics.triangles += piece.gpu->IndexCount(level) / 3;
+    const int triangles = piece.gpu->IndexCount(level) / 3;
+    statistics.triangles += triangles;
+    if (handsOnEarly && (trianglesHeld += triangles) > mostTrianglesHeld) {
+        glFlush();
+        trianglesHeld = 0;
+    }
 }
 
 } // namespace vetora

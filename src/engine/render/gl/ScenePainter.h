@@ -56,6 +56,10 @@ private:
     Shader skyShader;
     GlObject noVertices{GlObject::Kind::vertexArray};
     std::optional<ShadowMap> shadowMap;
+    /// The rasteriser runs on the processor, and is handed the triangles before the frame ends.
+    bool handsOnEarly;
+    /// Sent since it was last handed them.
+    int trianglesHeld = 0;
 
     // These describe the view being drawn. The containers are members to keep their memory.
     const Camera* camera = nullptr;
