@@ -7,7 +7,6 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -51,13 +50,18 @@ Picture Picture::Decode(std::string_view bytes, int longest) {
         throw std::runtime_error("the picture is damaged");
     if (width > longest || height > longest)
         throw std::runtime_error(fmt::format("the picture is too large at {} by {} pixels", width, height));
-    Picture picture(width, height);
-
+    const int expectedWidth = width;
+    const int expectedHeight = height;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(data, size, &width, &height, nullptr, channels), &stbi_image_free);
-    if (!decoded || width != picture.width || height != picture.height)
+    if (!decoded || width != expectedWidth || height != expectedHeight)
         throw std::runtime_error("the picture is damaged");
-    std::memcpy(static_cast<void*>(picture.Data()), decoded.get(), picture.pixels.size() * sizeof(Pixel));
+    // Copied once, straight from the decoder: a fill first would double the time of a large picture.
+    Picture picture;
+    picture.width = width;
+    picture.height = height;
+    const auto* first = reinterpret_cast<const Pixel*>(decoded.get());
+    picture.pixels.assign(first, first + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     return picture;
 }
 

@@ -6,6 +6,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <span>
 #include <string_view>
@@ -42,6 +43,17 @@ GLenum FormatOf(BlockCompressor::Kind kind) {
     return kind == BlockCompressor::Kind::opaque ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
 }
 
+Pixel Premultiply(Pixel pixel) {
+    const auto times = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    return {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+}
+
+struct Level;
+
+/// Each texel of the result the mean of a square of four of `texels`, each as `read` gives it.
+template <typename Read>
+Level HalvedOf(std::span<const Pixel> texels, int width, int height, Read read);
+
 /// Texels in rows, with their colours multiplied by alpha.
 struct Level {
     int width = 0;
@@ -50,27 +62,14 @@ struct Level {
 
     /// Each texel the mean of a square of four; an odd last row or column is left out.
     Level Halved() const {
-        Level half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
-        half.texels.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height));
-        const auto row = [&](int number) {
-            return std::span(texels).subspan(static_cast<std::size_t>(std::min(number, height - 1)) * width, width);
-        };
-        auto out = half.texels.begin();
-        for (int y = 0; y < half.height; ++y) {
-            const std::span<const Pixel> upper = row(2 * y);
-            const std::span<const Pixel> lower = row(2 * y + 1);
-            for (int x = 0; x < half.width; ++x, ++out) {
-                const int left = 2 * x;
-                const int right = std::min(left + 1, width - 1);
-                const auto mean = [&](std::uint8_t Pixel::*channel) {
-                    return static_cast<std::uint8_t>((upper[left].*channel + upper[right].*channel +
-                                                      lower[left].*channel + lower[right].*channel + 2U) /
-                                                     4);
-                };
-                *out = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-            }
-        }
-        return half;
+        return HalvedOf(texels, width, height, [](Pixel texel) { return texel; });
+    }
+
+    /// The halved level of a picture with straight alpha, premultiplied on the way, which spares a copy of it at its
+    /// full size.
+    static Level HalvedPremultiplied(const Picture& picture) {
+        return HalvedOf(std::span(picture.Data(), static_cast<std::size_t>(picture.Width()) * picture.Height()),
+                        picture.Width(), picture.Height(), Premultiply);
     }
 
     void Upload(int level, int firstRow = 0) const {
@@ -84,16 +83,37 @@ struct Level {
     }
 };
 
+template <typename Read>
+Level HalvedOf(std::span<const Pixel> texels, int width, int height, Read read) {
+    Level half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
+    half.texels.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height));
+    const auto row = [&](int number) {
+        return texels.subspan(static_cast<std::size_t>(std::min(number, height - 1)) * width, width);
+    };
+    auto out = half.texels.begin();
+    for (int y = 0; y < half.height; ++y) {
+        const std::span<const Pixel> upper = row(2 * y);
+        const std::span<const Pixel> lower = row(2 * y + 1);
+        for (int x = 0; x < half.width; ++x, ++out) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, width - 1);
+            const std::array square{read(upper[left]), read(upper[right]), read(lower[left]), read(lower[right])};
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return static_cast<std::uint8_t>(
+                    (square[0].*channel + square[1].*channel + square[2].*channel + square[3].*channel + 2U) / 4);
+            };
+            *out = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
 /// Rows `first` to `end`.
 Level Premultiplied(const Picture& picture, int first, int end) {
     const std::ptrdiff_t width = picture.Width();
     Level rows{picture.Width(), end - first, {picture.Data() + first * width, picture.Data() + end * width}};
-    for (Pixel& pixel : rows.texels) {
-        const auto times = [&](std::uint8_t channel) {
-            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-        };
-        pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
-    }
+    for (Pixel& pixel : rows.texels)
+        pixel = Premultiply(pixel);
     return rows;
 }
 
@@ -131,8 +151,9 @@ GLuint GpuTexture::Bind(const Texture& texture, int unit, Edge edge, bool mayCom
         texture.RestorePixels();
         // The smaller levels are made here rather than by the driver, which would first compile shaders to make them.
         if (mipmapped || reduction > 1) {
-            Level level = Premultiplied(texture.picture, 0, texture.Height());
-            for (int halvings = 1; halvings < reduction; halvings *= 2)
+            Level level = reduction > 1 ? Level::HalvedPremultiplied(texture.picture)
+                                        : Premultiplied(texture.picture, 0, texture.Height());
+            for (int halvings = 2; halvings < reduction; halvings *= 2)
                 level = level.Halved();
             std::optional<BlockCompressor::Kind> blocks;
             if (copy->compressed) {
