@@ -1,6 +1,9 @@
 #include "app/Components.h"
 #include "core/player/PlayerData.h"
 #include "core/session/Game.h"
+#include "device/Preferences.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Rect.h"
 #include "platform/services/Options.h"
 #include "store/IngameStore.h"
 #include "support/AnalyticsCapture.h"
@@ -157,6 +160,42 @@ TEST_F(Ingame, TheHudRefusesAnEmptyButtonAndTheWorldTargetsActOnlyInTheClinic) {
     UIManager::currentGamestate = UIStateID::start;
     EXPECT_FALSE(target.OnClick(nullptr));
     UIManager::currentGamestate = UIStateID::undef;
+}
+
+TEST_F(Ingame, TheRoomScreenKeepsItsPartsApartAndTheReportAndTheHelpersWholeInTheirCornerAtEveryWidth) {
+    Object& room = *Build("object screens\n  instance ui/decoroom/decoroom RoomDeco").Find("RoomDeco");
+    // All that a box shows while a style is tried on, and one style to choose.
+    Object& details = *room.Find("Panel/Details");
+    for (const char* part : {"Style/Entries/Entry", "Style/Buy", "Upgrade/Buy", "Map/Frame"})
+        details.Find(part)->SetActive(true);
+    Step();
+    room.Require<Animator>().SetBool("show", true);
+    // Shown beside the room's screen, the clinic's screen tucks its buttons away but for these two. Once in, it counts
+    // a session, and finds no news in this small world.
+    const device::Preferences preferences;
+    const LogCapture log;
+    IngameUI::instance->Show(true, UIStateID::roomDeco, UIStateID::ingame, false);
+    const auto bounds = [](const Object& object) { return object.Require<Rect>().ScreenBounds(); };
+    const std::vector<const char*> parts{
+        "Picture",       "Style/Header",        "Style/Name",  "Style/Entries/Entry", "Style/Buy",
+        "Upgrade/Level", "Upgrade/Description", "Upgrade/Buy", "Map/Frame/Header",    "Map/Frame"};
+    for (const int width : {960, 1280, 1680}) {
+        screen.Resize(width, 720);
+        Run(1.5F);
+        const Box2 panel = bounds(*room.Find("Panel"));
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_TRUE(bounds(*details.Find(parts[i])).Intersection(bounds(*details.Find(parts[j]))).IsEmpty())
+                    << parts[i] << " over " << parts[j] << " at " << width;
+        EXPECT_GE(bounds(*details.Find("Upgrade/Buy")).min.y - bounds(*details.Find("Map/Frame/Header")).max.y, 12)
+            << "the map's heading stands clear below the price of the next level, at " << width;
+        for (const char* corner : {"Hud/Buttons/Helper", "Hud/Buttons/Report"}) {
+            const Box2 button = bounds(*world.Find(corner));
+            EXPECT_LE(button.max.x, static_cast<float>(width)) << corner << " at " << width;
+            EXPECT_GT(button.min.y, 0) << corner << " at " << width;
+            EXPECT_TRUE(button.Intersection(panel).IsEmpty()) << corner << " at " << width;
+        }
+    }
 }
 
 TEST_F(Ingame, TheStoresMarkBeatsAsItRestsAndItsPictureDipsWhilePressed) {

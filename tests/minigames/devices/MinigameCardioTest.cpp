@@ -3,7 +3,10 @@
 #include "core/diseases/DiseaseID.h"
 #include "core/diseases/Symptom.h"
 #include "core/patients/AnimalExtension.h"
+#include "device/Preferences.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Model.h"
+#include "engine/ui/Rect.h"
 #include "minigames/SimpleHelpScreen.h"
 #include "minigames/devices/DeviceRoom.h"
 #include "support/LogCapture.h"
@@ -127,6 +130,38 @@ TEST_F(Cardio, ATeleportAwayGivesThePatientItStartedWithItsWalkBackAndTakesTheSe
     const auto& animator = patient->GetObject().Require<Animator>();
     EXPECT_EQ(animator.GetFloat("speed"), 1);
     EXPECT_EQ(animator.Speed(), 1);
+}
+
+TEST_F(Cardio, TheMonitorStaysClearOfTheReportAndTheHelpersAtEveryWidth) {
+    // The clinic's screen as it stands beside a game: tucked away but for the report and the helpers in the corner.
+    // Once in, it counts a session, and finds no news in this small world.
+    const device::Preferences preferences;
+    const LogCapture log;
+    Object& hud = Build("object hud\n  instance ui/ingame/hud");
+    hud.Find("Hud/Offers")->SetActive(false);
+    Step();
+    auto& layout = hud.Find("Hud")->Require<Animator>();
+    layout.SetBool("show", true);
+    layout.SetBool("min", true);
+    const MinigameCardio& cardio = Start("labrador", AnimalCertificate::labrador, AnimalClass::large_dog);
+    const Object& frame = *cardio.dockingPoint->Find("Monitor/Frame");
+    const ModelBounds box = frame.Require<Model>().Data().bounds;
+    for (const int width : {960, 1280, 1680}) {
+        screen.Resize(width, 720);
+        Run(1);
+        Box2 monitor{Vec2(1e6F), Vec2(-1e6F)};
+        for (const float x : {box.min.x, box.max.x})
+            for (const float y : {box.min.y, box.max.y})
+                for (const float z : {box.min.z, box.max.z}) {
+                    const Vec2 corner(CamControl::GetCamera().WorldToScreen(frame.ToWorld({x, y, z})));
+                    monitor = {glm::min(monitor.min, corner), glm::max(monitor.max, corner)};
+                }
+        EXPECT_GE(monitor.min.x, 0) << width;
+        EXPECT_LE(monitor.max.x, static_cast<float>(width)) << width;
+        for (const char* button : {"Hud/Buttons/Helper", "Hud/Buttons/Report"})
+            EXPECT_TRUE(monitor.Intersection(hud.Find(button)->Require<Rect>().ScreenBounds()).IsEmpty())
+                << button << " at " << width;
+    }
 }
 
 TEST_F(Cardio, TheHandShowsTheButtonToPressAfterThreeIdleSecondsAndNotDuringAClimb) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "platform/loca/LocaManager.h"
 #include "progression/lexicon/Lexicon.h"
 #include "progression/lexicon/LexiconEntry.h"
 #include "support/Finger.h"
@@ -112,6 +113,30 @@ TEST_F(LexiconScreen, ATappedTabShowsItsCategoryAndAnOpeningReturnsToTheLastOneA
     Run(.5F);
     Screen().Show(true, UIStateID::lexicon, UIStateID::ingame, false);
     EXPECT_EQ(Screen().scrollablePage->currentPage(), 0);
+}
+
+TEST_F(LexiconScreen, EveryTabsNameStaysNearTheSizeOfTheOthersInBothLanguages) {
+    // The game's four categories, whose longest names do not break.
+    std::vector<LexiconCategory>& categories = Lexicon::instance->categories;
+    for (const char* locaID : {"LEXICON_TREATMENTS", "LEXICON_DISEASES"}) {
+        LexiconCategory category;
+        category.id = locaID;
+        category.locaID = locaID;
+        categories.insert(categories.begin() + 1, category);
+    }
+    Screen().Show(true, UIStateID::lexicon, UIStateID::ingame, false);
+    for (const char* locale : {"en", "de"}) {
+        LocaManager::SetLocale(locale);
+        Screen().UpdateTabs();
+        Run(.5F);
+        EXPECT_EQ(Screen().tabs->tabs.size(), 4U);
+        for (const Ref<Tab>& tab : Screen().tabs->tabs)
+            for (Text* label : {tab->txtLabelActive.Get(), tab->txtLabelSelected.Get()}) {
+                const float size = label->LayoutIn(Rect::BoundsOf(label->GetObject()).Size()).fontSize;
+                EXPECT_GE(size, 24) << label->GetText() << " in " << locale;
+            }
+    }
+    LocaManager::SetLocale("en");
 }
 
 TEST_F(LexiconScreen, AFingerThatSwipesAPageOnShowsThatPageInTheView) {
