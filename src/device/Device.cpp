@@ -13,6 +13,7 @@
 #include "device/desktop/FileAnalytics.h"
 #include "device/desktop/FileNotifications.h"
 #include "device/desktop/FilePreferences.h"
+#include "device/desktop/FolderHttp.h"
 #include "device/desktop/GrantedPermissions.h"
 #include "device/desktop/ReviewStandIn.h"
 #include "device/desktop/SystemClock.h"
@@ -29,6 +30,8 @@ struct Device::Services {
           links(options.isolated ? std::make_unique<Links>() : std::make_unique<BrowserLinks>()) {
         if (options.virtualTime)
             virtualClock.emplace(*options.virtualTime);
+        if (!options.webFolder.empty())
+            folderHttp.emplace(options.webFolder);
         settings.ReadText(files.Read("settings.txt").value_or(""));
         if (!options.isolated)
             settings.ReadEnvironment();
@@ -51,6 +54,8 @@ struct Device::Services {
     DeepLinks deepLinks;
     std::unique_ptr<Links> links;
     CurlHttp http;
+    /// As the newer service, it hides the network.
+    std::optional<FolderHttp> folderHttp;
     GrantedPermissions permissions;
     ReviewStandIn review;
     FileNotifications notifications{folder.Path() + "/notifications.jsonl"};
@@ -69,6 +74,8 @@ void Device::Step(float seconds) {
     if (services->virtualClock)
         services->virtualClock->Advance(TimeSpan::FromSeconds(seconds));
     services->http.Step();
+    if (services->folderHttp)
+        services->folderHttp->Step();
     services->permissions.Step();
     services->billing.Step();
     services->review.Step();

@@ -20,6 +20,8 @@ struct DeviceOptions {
     std::string launchLink;
     /// For tests and recorded play: no link is really opened, and no setting is taken from the environment.
     bool isolated = false;
+    /// If set, web requests are answered from the files of this folder instead of the network.
+    std::string webFolder;
 };
 
 /// Everything that a phone provides, in its desktop form. Each service is reached through its own `Get()` for as long

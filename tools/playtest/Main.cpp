@@ -27,6 +27,8 @@ constexpr std::string_view usage =
 struct Overrides {
     std::optional<std::string> locale;
     std::optional<Vec2> size;
+    /// Where a start's `web` folder lies.
+    std::filesystem::path scriptFolder;
 };
 
 bool BeginsRun(const Node& step) {
@@ -34,7 +36,9 @@ bool BeginsRun(const Node& step) {
 }
 
 void ApplyStart(const Node& step, const Overrides& overrides, Program::Settings& settings) {
-    step.AllowOnly({"scene", "locale", "size", "clock", "link", "development"});
+    step.AllowOnly({"scene", "locale", "size", "clock", "link", "development", "web"});
+    const std::string web = step.Get("web", std::string());
+    settings.device.webFolder = web.empty() ? std::string() : (overrides.scriptFolder / web).string();
     settings.scene = step.Get("scene", settings.scene);
     settings.device.locale = step.Get("locale", settings.device.locale.value_or("en_US"));
     settings.device.virtualTime = step.Get("clock", settings.device.virtualTime.value_or(DateTime()));
@@ -127,7 +131,9 @@ int main(int argc, char** argv) try {
 
     const TempFolder scratch;
     settings.device.dataFolder = arguments.Get("--data-dir", scratch.Path());
-    return PlayRuns(script, ReadOverrides(arguments), settings, arguments.Get("--shots"));
+    Overrides overrides = ReadOverrides(arguments);
+    overrides.scriptFolder = fs::absolute(file).parent_path();
+    return PlayRuns(script, overrides, settings, arguments.Get("--shots"));
 } catch (const UsageError& error) {
     fmt::print(stderr, "vetora-playtest: {}\n{}", error.what(), usage);
     return 2;

@@ -8,6 +8,7 @@
 #include "playtest/Sight.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vetora {
 namespace {
@@ -64,7 +65,8 @@ void Player::Perform(const Node& step) try {
         {"pinch", &Player::Pinch},    {"wheel", &Player::Wheel},   {"back", &Player::Back},
         {"wait", &Player::Wait},      {"expect", &Player::Expect}, {"allow", &Player::Allow},
         {"clock", &Player::SetClock}, {"pause", &Player::Pause},   {"screenshot", &Player::Screenshot},
-        {"link", &Player::Link},      {"store", &Player::Store},   {"quit", &Player::QuitGame},
+        {"link", &Player::Link},      {"store", &Player::Store},   {"setting", &Player::Setting},
+        {"quit", &Player::QuitGame},
     };
     const auto found = steps.find(step.keyword);
     if (found == steps.end())
@@ -212,6 +214,15 @@ void Player::Store(const Node& step) {
     auto& preferences = device::Preferences::Get();
     preferences.SetString(step.Value(0), step.Value(1));
     preferences.Save();
+    StepFrames(1);
+}
+
+void Player::Setting(const Node& step) {
+    step.AllowOnly({});
+    const std::string file = dataFolder + "/settings.txt";
+    std::string text = std::filesystem::exists(file) ? ReadFile(file) : std::string();
+    // The later of two lines of a name is the one that holds.
+    WriteFile(file, text + step.Value(0) + " = " + step.Value(1) + "\n");
     StepFrames(1);
 }
 

@@ -39,6 +39,7 @@ private:
     void QuitGame(const Node& step);
     /// Writes a stored preference, as a damaged or an old save would have it.
     void Store(const Node& step);
+    void Setting(const Node& step);
 
     /// Presses, follows `path` from 0 to 1 over the step's time, and lifts: one finger for each point of the path.
     void Stroke(const Node& step, const std::function<std::vector<Vec2>(float)>& path);
