@@ -87,8 +87,11 @@ bool Monkey::Step() {
     }
     try {
         const int roll = run.dice.Range(0, 1000);
+        // The back key would end a run in the start menu and leave a treatment long before its game: most of those
+        // presses touch something instead, so that the monkey gets as deep as players do.
+        const bool backTouches = roll >= 620 && roll < 700 && IsDeep() && run.dice.Range(0, 4) != 0;
         // A start takes as long as a few dozen steps, so restarts and kills get little of the range.
-        if (roll < 450 || (roll >= 988 && roll < 994))
+        if (roll < 450 || (roll >= 988 && roll < 994) || backTouches)
             Touch();
         else if (roll < 520)
             Perform("tap " + Point(RandomPoint()));
@@ -151,6 +154,12 @@ bool Monkey::GoHome() {
         Perform("wait 1");
     }
     return IsHome();
+}
+
+bool Monkey::IsDeep() {
+    const UIStateID state = UIManager::currentState;
+    return state == UIStateID::start || state == UIStateID::room || state == UIStateID::clipboard ||
+           state == UIStateID::minigame;
 }
 
 bool Monkey::IsHome() const {
@@ -236,8 +245,15 @@ void Monkey::Perform(const std::string& line) {
 
 void Monkey::Touch() {
     // The clinic's few rooms get as many taps as the many buttons of a screen, so that play goes deep into both.
-    const auto [controls, clickables] = Touchables();
+    auto [controls, clickables] = Touchables();
     std::optional<Touchable> target;
+    // In a treatment its own controls get most touches, rather than the ever-present ones that lead away.
+    if (IsDeep() && UIManager::currentState != UIStateID::start && Chance() < 0.75F) {
+        std::erase_if(controls, [](const Touchable& control) {
+            return control.object->Path().find("Hud/") != std::string::npos;
+        });
+        clickables.clear();
+    }
     if (clickables.empty() || Chance() < 0.5F)
         target = PickUncovered(controls);
     if (!target && !clickables.empty())
