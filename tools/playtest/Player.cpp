@@ -1,6 +1,7 @@
 #include "playtest/Player.h"
 
 #include "device/DeepLinks.h"
+#include "device/Files.h"
 #include "device/Preferences.h"
 #include "device/VirtualClock.h"
 #include "engine/base/Files.h"
@@ -8,7 +9,6 @@
 #include "playtest/Sight.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace vetora {
 namespace {
@@ -219,10 +219,9 @@ void Player::Store(const Node& step) {
 
 void Player::Setting(const Node& step) {
     step.AllowOnly({});
-    const std::string file = dataFolder + "/settings.txt";
-    std::string text = std::filesystem::exists(file) ? ReadFile(file) : std::string();
+    const auto& files = device::Files::Get();
     // The later of two lines of a name is the one that holds.
-    WriteFile(file, text + step.Value(0) + " = " + step.Value(1) + "\n");
+    files.Write("settings.txt", files.Read("settings.txt").value_or("") + step.Value(0) + " = " + step.Value(1) + "\n");
     StepFrames(1);
 }
 

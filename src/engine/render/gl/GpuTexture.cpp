@@ -48,19 +48,40 @@ Pixel Premultiply(Pixel pixel) {
     return {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
 }
 
-struct Level;
-
-/// Each texel of the result the mean of a square of four of `texels`, each as `read` gives it.
-template <typename Read>
-Level HalvedOf(std::span<const Pixel> texels, int width, int height, Read read);
-
 /// Texels in rows, with their colours multiplied by alpha.
 struct Level {
     int width = 0;
     int height = 0;
     std::vector<Pixel> texels;
 
-    /// Each texel the mean of a square of four; an odd last row or column is left out.
+    /// Each texel of the result the mean of a square of four of `texels`, each as `read` gives it; an odd last row or
+    /// column is left out.
+    template <typename Read>
+    static Level HalvedOf(std::span<const Pixel> texels, int width, int height, Read read) {
+        Level half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
+        half.texels.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height));
+        const auto row = [&](int number) {
+            return texels.subspan(static_cast<std::size_t>(std::min(number, height - 1)) * width, width);
+        };
+        auto out = half.texels.begin();
+        for (int y = 0; y < half.height; ++y) {
+            const std::span<const Pixel> upper = row(2 * y);
+            const std::span<const Pixel> lower = row(2 * y + 1);
+            for (int x = 0; x < half.width; ++x, ++out) {
+                const int left = 2 * x;
+                const int right = std::min(left + 1, width - 1);
+                const std::array square{read(upper[left]), read(upper[right]), read(lower[left]), read(lower[right])};
+                const auto mean = [&](std::uint8_t Pixel::*channel) {
+                    return static_cast<std::uint8_t>(
+                        (square[0].*channel + square[1].*channel + square[2].*channel + square[3].*channel + 2U) / 4);
+                };
+                *out = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+            }
+        }
+        return half;
+    }
+
+    /// Each texel the mean of a square of four.
     Level Halved() const {
         return HalvedOf(texels, width, height, [](Pixel texel) { return texel; });
     }
@@ -82,31 +103,6 @@ struct Level {
                                   static_cast<GLsizei>(blocks.size()), blocks.data());
     }
 };
-
-template <typename Read>
-Level HalvedOf(std::span<const Pixel> texels, int width, int height, Read read) {
-    Level half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
-    half.texels.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height));
-    const auto row = [&](int number) {
-        return texels.subspan(static_cast<std::size_t>(std::min(number, height - 1)) * width, width);
-    };
-    auto out = half.texels.begin();
-    for (int y = 0; y < half.height; ++y) {
-        const std::span<const Pixel> upper = row(2 * y);
-        const std::span<const Pixel> lower = row(2 * y + 1);
-        for (int x = 0; x < half.width; ++x, ++out) {
-            const int left = 2 * x;
-            const int right = std::min(left + 1, width - 1);
-            const std::array square{read(upper[left]), read(upper[right]), read(lower[left]), read(lower[right])};
-            const auto mean = [&](std::uint8_t Pixel::*channel) {
-                return static_cast<std::uint8_t>(
-                    (square[0].*channel + square[1].*channel + square[2].*channel + square[3].*channel + 2U) / 4);
-            };
-            *out = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-        }
-    }
-    return half;
-}
 
 /// Rows `first` to `end`.
 Level Premultiplied(const Picture& picture, int first, int end) {
