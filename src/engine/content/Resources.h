@@ -58,6 +58,13 @@ public:
     void Add(std::string_view name, std::string_view kind, std::string bytes);
     /// Frees what nobody else holds.
     void ReleaseUnused();
+    /// Each resource of that type that is loaded.
+    template <class T, class Visit>
+    void ForEachLoaded(Visit&& visit) const {
+        for (auto entry = cache.lower_bound({typeid(T), std::string()});
+             entry != cache.end() && entry->first.first == typeid(T); ++entry)
+            visit(*std::static_pointer_cast<T>(entry->second));
+    }
 
 private:
     [[noreturn]] static void ThrowNamed(std::string_view name, std::string_view kind, const std::exception& fault);

@@ -124,13 +124,14 @@ std::shared_ptr<ModelData> ModelData::Load(Resources& resources, const std::stri
 }
 
 void ModelData::ReleaseGeometry() const {
-    if (source.empty())
+    if (source.empty() || geometryReleased)
         return;
+    // Swapped out rather than assigned empty, which would keep their memory.
     for (ModelMesh& mesh : meshes) {
-        mesh.vertices = {};
-        mesh.indices = {};
+        std::vector<ModelVertex>().swap(mesh.vertices);
+        std::vector<std::uint32_t>().swap(mesh.indices);
         for (ModelDetail& detail : mesh.coarser)
-            detail.indices = {};
+            std::vector<std::uint32_t>().swap(detail.indices);
     }
     geometryReleased = true;
 }

@@ -1,7 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ModelData.h"
 #include "engine/render/gl/EdgeSmoother.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/ScenePainter.h"
@@ -23,6 +25,18 @@ float AspectOf(const Camera& camera, int width, int height) {
 void ClearToBlack() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// With no camera there is no scene, and the cheapest way suffices.
+GraphicsQuality QualityOf(const std::vector<const Camera*>& cameras) {
+    return cameras.empty() ? GraphicsQuality::low : Graphics::Quality();
+}
+
+/// The bars beside a viewport narrower or lower than the window are black.
+void BindWindow(const Box2& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (viewport.Size() != Screen::Get().WindowSize())
+        ClearToBlack();
 }
 
 } // namespace
@@ -53,9 +67,9 @@ struct Renderer::State {
             kept.used = false;
     }
 
-    /// The later cameras draw over the first. The result has one sample a pixel.
-    const Framebuffer& DrawViews(const std::vector<const Camera*>& cameras, int width, int height, float aspect) {
-        const GraphicsQuality quality = cameras.empty() ? GraphicsQuality::low : Graphics::Quality();
+    /// The later cameras draw over the first, into a framebuffer of the quality's kind.
+    const Framebuffer& DrawScene(const std::vector<const Camera*>& cameras, int width, int height, float aspect) {
+        const GraphicsQuality quality = QualityOf(cameras);
         const Framebuffer& target = FramebufferOf({width, height, quality == GraphicsQuality::high ? smoothSamples : 0,
                                                    true, quality == GraphicsQuality::medium});
         if (cameras.empty()) {
@@ -64,13 +78,22 @@ struct Renderer::State {
         }
         for (const Camera* camera : cameras)
             scene.Draw(*camera, aspect, target, camera != cameras.front());
+        return target;
+    }
+
+    /// The result has one sample a pixel.
+    const Framebuffer& DrawViews(const std::vector<const Camera*>& cameras, int width, int height, float aspect) {
+        const Framebuffer& target = DrawScene(cameras, width, height, aspect);
+        const GraphicsQuality quality = QualityOf(cameras);
         if (quality == GraphicsQuality::low)
             return target;
         const Framebuffer& resolved = FramebufferOf({width, height, 0, false});
-        if (quality == GraphicsQuality::medium)
-            edges.Apply(target, resolved);
-        else
+        if (quality == GraphicsQuality::medium) {
+            resolved.Bind();
+            edges.Apply(target);
+        } else {
             target.CopyTo(resolved.Name());
+        }
         return resolved;
     }
 
@@ -86,7 +109,8 @@ struct Renderer::State {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
 
-    const Framebuffer& DrawScreen(const DrawList& interface) {
+    /// Into the window's viewport when `intoWindow`; returns the framebuffer to copy there, if any.
+    const Framebuffer* DrawScreen(const DrawList& interface, bool intoWindow) {
         statistics = {};
         const Camera* main = Camera::Main();
         std::vector<const Camera*> onScreen;
@@ -97,11 +121,23 @@ struct Renderer::State {
                 onScreen.push_back(camera);
         std::ranges::stable_sort(onScreen, {}, &Camera::order);
 
-        const Vec2 size = Screen::Get().Viewport().Size();
-        const Framebuffer& frame = DrawViews(onScreen, std::max(RoundToInt(size.x), 1), std::max(RoundToInt(size.y), 1),
-                                             Screen::Size().x / Screen::Size().y);
-        frame.Bind();
-        lists.DrawOnScreen(interface, {{}, size});
+        const Box2 viewport = Screen::Get().Viewport();
+        const int width = std::max(RoundToInt(viewport.Size().x), 1);
+        const int height = std::max(RoundToInt(viewport.Size().y), 1);
+        const float aspect = Screen::Size().x / Screen::Size().y;
+        const Framebuffer* frame = nullptr;
+        if (intoWindow && QualityOf(onScreen) == GraphicsQuality::medium) {
+            // Smoothed straight into the window, which spares a framebuffer of the window's size.
+            const Framebuffer& target = DrawScene(onScreen, width, height, aspect);
+            BindWindow(viewport);
+            glViewport(RoundToInt(viewport.min.x), RoundToInt(viewport.min.y), width, height);
+            edges.Apply(target, glm::round(viewport.min));
+            lists.DrawOnScreen(interface, viewport);
+        } else {
+            frame = &DrawViews(onScreen, width, height, aspect);
+            frame->Bind();
+            lists.DrawOnScreen(interface, {{}, viewport.Size()});
+        }
         ForgetUnused();
         statistics.framebuffers = static_cast<int>(framebuffers.size());
         return frame;
@@ -123,17 +159,22 @@ Renderer::~Renderer() {
 }
 
 void Renderer::DrawFrame(const DrawList& interface) {
-    const Framebuffer& frame = state->DrawScreen(interface);
-    const Box2 viewport = Screen::Get().Viewport();
-    if (viewport.Size() != Screen::Get().WindowSize()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        ClearToBlack();
+    if (const Framebuffer* frame = state->DrawScreen(interface, true)) {
+        const Box2 viewport = Screen::Get().Viewport();
+        BindWindow(viewport);
+        frame->CopyTo(0, RoundToInt(viewport.min.x), RoundToInt(viewport.min.y));
     }
-    frame.CopyTo(0, RoundToInt(viewport.min.x), RoundToInt(viewport.min.y));
+    // A model that no frame has drawn yet, such as one of a scene that is shown only now and then, is read again
+    // when it is first drawn, and meanwhile keeps no geometry.
+    if (const Resources* resources = Resources::Find())
+        resources->ForEachLoaded<ModelData>([](const ModelData& model) {
+            if (!model.gpuCopy.copy)
+                model.ReleaseGeometry();
+        });
 }
 
 Picture Renderer::Screenshot(const DrawList& interface) {
-    return state->DrawScreen(interface).Read();
+    return state->DrawScreen(interface, false)->Read();
 }
 
 Picture Renderer::TakePicture(const Camera& camera, int width, int height) {

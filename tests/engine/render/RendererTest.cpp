@@ -7,6 +7,7 @@
 #include "engine/render/Quad.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/GlObject.h"
 #include "support/SceneTest.h"
 
 namespace vetora {
@@ -365,14 +366,28 @@ TEST_F(RendererTest, AFileModelLetsGoOfItsGeometryOnceDrawnAndReadsItAgainWhenAs
         // Two squares, in the picture and in the shadow map.
         EXPECT_EQ(renderer.LastStatistics().triangles, 8);
     }
-    EXPECT_TRUE(square->meshes[0].vertices.empty());
-    EXPECT_TRUE(square->meshes[0].indices.empty());
+    // Their memory goes, not only their contents.
+    EXPECT_EQ(square->meshes[0].vertices.capacity(), 0U);
+    EXPECT_EQ(square->meshes[0].indices.capacity(), 0U);
     EXPECT_EQ(made.meshes[0].vertices.size(), 4U);
 
     square->RestoreGeometry();
     EXPECT_EQ(square->meshes[0].vertices.size(), 4U);
     EXPECT_EQ(square->meshes[0].indices, made.meshes[0].indices);
     EXPECT_EQ(Seen({1, 0, 0}), red);
+}
+
+TEST_F(RendererTest, AFileModelThatNoFrameDrawsKeepsNoGeometryUntilItIsShown) {
+    resources.Add("square", ModelData::assetKind, Square({.color = red.ToColor(), .unlit = true})->Pack());
+    const Asset<ModelData> square("square");
+    Object& hidden = Object::Create("Hidden");
+    hidden.Add<Model>(square);
+    hidden.SetActive(false);
+    renderer.DrawFrame(interface);
+    EXPECT_EQ(square->meshes[0].vertices.capacity(), 0U);
+
+    hidden.SetActive(true);
+    EXPECT_EQ(Seen({}), red);
 }
 
 TEST_F(RendererTest, ALargeFileTextureIsHalvedBelowHighQualityAndEveryLevelIsMade) {
@@ -448,8 +463,10 @@ TEST_F(RendererTest, KeepsOnlyTheFramebuffersThatTheLastFrameUsed) {
         renderer.DrawFrame(interface);
         return renderer.LastStatistics().framebuffers;
     };
-    Graphics::SetQuality(GraphicsQuality::medium);
+    Graphics::SetQuality(GraphicsQuality::high);
     EXPECT_EQ(keptAfterAFrame(), 2) << "one with several samples a pixel, and one they are resolved into";
+    Graphics::SetQuality(GraphicsQuality::medium);
+    EXPECT_EQ(keptAfterAFrame(), 1) << "the scene's, which is smoothed straight into the window";
     Graphics::SetQuality(GraphicsQuality::low);
     EXPECT_EQ(keptAfterAFrame(), 1);
     screen.Resize(200, 100);
@@ -457,6 +474,34 @@ TEST_F(RendererTest, KeepsOnlyTheFramebuffersThatTheLastFrameUsed) {
     EXPECT_EQ(renderer.TakePicture(camera, 16, 16).At(8, 8), red);
     EXPECT_EQ(keptAfterAFrame(), 2) << "a picture's stays for a frame";
     EXPECT_EQ(keptAfterAFrame(), 1);
+    Graphics::SetQuality(GraphicsQuality::high);
+}
+
+TEST_F(RendererTest, AFrameFillsTheWindowsViewportWithItsScreenshotAndBlackensTheBarsBeside) {
+    screen.Resize(300, 300);
+    const Box2 viewport = screen.Viewport();
+    ASSERT_GT(viewport.min.y, 0) << "a square window shows a picture of 4:3 between bars";
+    Place(red.ToColor(), {}).GetObject().SetRotation(AngleAxis(30, forwardAxis));
+    interface.AddRect({{10, 10}, {60, 40}}, green.ToColor());
+    for (const GraphicsQuality quality : {GraphicsQuality::low, GraphicsQuality::medium, GraphicsQuality::high}) {
+        Graphics::SetQuality(quality);
+        const Picture shot = renderer.Screenshot(interface);
+        renderer.DrawFrame(interface);
+        Picture window(300, 300);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 300, 300, GL_RGBA, GL_UNSIGNED_BYTE, window.Data());
+        window.FlipRows();
+        int differing = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const Vec2 at = Vec2(x, 299 - y) - viewport.min;
+                const bool inside = at.x >= 0 && at.y >= 0 && at.x < viewport.Size().x && at.y < viewport.Size().y;
+                const Pixel wanted = inside ? shot.At(x, FloorToInt(viewport.Size().y - 1 - at.y)) : black;
+                const Pixel seen = window.At(x, y);
+                differing += seen.r != wanted.r || seen.g != wanted.g || seen.b != wanted.b;
+            }
+        EXPECT_EQ(differing, 0) << NameOf(quality);
+    }
     Graphics::SetQuality(GraphicsQuality::high);
 }
 

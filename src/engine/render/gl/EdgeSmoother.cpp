@@ -15,6 +15,8 @@ void main() {
 #else
 uniform sampler2D picture;
 uniform vec2 texel;
+// Where the picture's first pixel lands in the framebuffer drawn into.
+uniform vec2 origin;
 out vec4 result;
 
 float Brightness(vec4 color) {
@@ -30,8 +32,9 @@ float BrightnessBeside(ivec2 pixel, ivec2 step) {
 }
 
 void main() {
-    vec2 here = gl_FragCoord.xy * texel;
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec2 fragment = gl_FragCoord.xy - origin;
+    vec2 here = fragment * texel;
+    ivec2 pixel = ivec2(fragment);
     vec4 middle = texelFetch(picture, pixel, 0);
     float m = Brightness(middle);
     float nw = BrightnessBeside(pixel, ivec2(-1, 1));
@@ -60,8 +63,7 @@ void main() {
 
 EdgeSmoother::EdgeSmoother() : shader(source) {}
 
-void EdgeSmoother::Apply(const Framebuffer& from, const Framebuffer& to) {
-    to.Bind();
+void EdgeSmoother::Apply(const Framebuffer& from, Vec2 origin) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -69,6 +71,7 @@ void EdgeSmoother::Apply(const Framebuffer& from, const Framebuffer& to) {
     shader.Set("picture", 0);
     shader.Set("texel", Vec2(1.F / static_cast<float>(from.GetFormat().width),
                              1.F / static_cast<float>(from.GetFormat().height)));
+    shader.Set("origin", origin);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, from.ColorTexture());
     glBindVertexArray(noVertices);

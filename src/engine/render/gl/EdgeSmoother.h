@@ -11,8 +11,9 @@ class EdgeSmoother {
 public:
     EdgeSmoother();
 
-    /// `from` must be readable and of the size of `to`.
-    void Apply(const Framebuffer& from, const Framebuffer& to);
+    /// Into the bound framebuffer, whose viewport must be of the size of `from`, which must be readable. `origin` is
+    /// the viewport's bottom left corner.
+    void Apply(const Framebuffer& from, Vec2 origin = {});
 
 private:
     Shader shader;

@@ -8,6 +8,8 @@ namespace vetora {
 Shader::Shader(const std::string& source) {
     std::string complaints;
     std::array<char, 2048> log{};
+    std::array<GLuint, 2> stages{};
+    auto nextStage = stages.begin();
     for (const GLenum type : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
         const std::array pieces{
             "#version 300 es\nprecision highp float;\n",
@@ -19,8 +21,12 @@ Shader::Shader(const std::string& source) {
         complaints += log.data();
         glAttachShader(program, stage);
         glDeleteShader(stage);
+        *nextStage++ = stage;
     }
     glLinkProgram(program);
+    // A stage marked for deletion lives on, with all that its compiler made, for as long as it is attached.
+    for (const GLuint stage : stages)
+        glDetachShader(program, stage);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked == GL_FALSE) {

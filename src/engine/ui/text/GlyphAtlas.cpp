@@ -9,8 +9,12 @@ namespace vetora {
 
 namespace {
 
-constexpr int pageSize = 1024;
-constexpr int mostPages = 6;
+/// Most pages are small, as what one screen shows fills little of a page; a letter too large for one gets a large
+/// page.
+constexpr int smallPageSize = 512;
+constexpr int largePageSize = 1024;
+/// Texels that all pages together may take before the letters are rendered afresh.
+constexpr int mostTexels = 6 * largePageSize * largePageSize;
 constexpr float swellStep = 0.25F;
 constexpr float largestSwell = 32;
 /// Keeps filtering from picking up a neighbour.
@@ -32,7 +36,7 @@ GlyphAtlas::Glyph GlyphAtlas::Render(char32_t code, int pixelSize, float swell) 
     const GlyphBitmap bitmap = face.Render(code, pixelSize).Swollen(swell);
     const int width = bitmap.width + 2 * margin;
     const int height = bitmap.height + 2 * margin;
-    if (bitmap.coverage.empty() || std::max(width, height) > pageSize)
+    if (bitmap.coverage.empty() || std::max(width, height) > largePageSize)
         return {};
 
     Picture picture(width, height, clearWhite);
@@ -40,12 +44,12 @@ GlyphAtlas::Glyph GlyphAtlas::Render(char32_t code, int pixelSize, float swell) 
         for (int x = 0; x < bitmap.width; ++x)
             picture.At(x + margin, y + margin).a = bitmap.coverage[bitmap.IndexOf(x, y)];
 
-    if (rowX + width > pageSize) {
+    if (page && rowX + width > page->Width()) {
         rowY += rowHeight;
         rowX = rowHeight = 0;
     }
-    if (!page || rowY + height > pageSize)
-        StartPage();
+    if (!page || rowY + height > page->Height() || width > page->Width())
+        StartPage(std::max(width, height) > smallPageSize ? largePageSize : smallPageSize);
     page->Update(picture, rowX, rowY);
     const Vec2 corner(rowX, rowY);
     rowX += width;
@@ -56,13 +60,14 @@ GlyphAtlas::Glyph GlyphAtlas::Render(char32_t code, int pixelSize, float swell) 
     return {page, {bottomLeft, bottomLeft + size}, {corner / page->Size(), (corner + size) / page->Size()}};
 }
 
-void GlyphAtlas::StartPage() {
+void GlyphAtlas::StartPage(int side) {
     // Dragging the window's edge asks for ever new sizes. What is still needed comes back by itself.
-    if (++pageCount > mostPages) {
+    texelsInPages += side * side;
+    if (texelsInPages > mostTexels) {
         glyphs.clear();
-        pageCount = 1;
+        texelsInPages = side * side;
     }
-    page = std::make_shared<Texture>(Picture(pageSize, pageSize, clearWhite), Texture::Filter::plain);
+    page = std::make_shared<Texture>(Picture(side, side, clearWhite), Texture::Filter::plain);
     rowX = rowY = rowHeight = 0;
 }
 

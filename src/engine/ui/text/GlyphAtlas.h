@@ -32,12 +32,13 @@ public:
 
 private:
     Glyph Render(char32_t code, int pixelSize, float swell);
-    void StartPage();
+    /// A square page of `side` texels.
+    void StartPage(int side);
 
     Typeface& face;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
     std::shared_ptr<Texture> page;
-    int pageCount = 0;
+    int texelsInPages = 0;
     int rowX = 0;
     int rowY = 0;
     int rowHeight = 0;
