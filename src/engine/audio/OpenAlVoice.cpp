@@ -22,7 +22,7 @@ ALint Ask(ALuint source, ALenum property) {
 } // namespace
 
 OpenAlVoice::OpenAlVoice(std::shared_ptr<const Sound> played, float offset, const VoiceSettings& initial)
-    : sound(std::move(played)), reader(sound->Encoded()), settings(initial) {
+    : sound(std::move(played)), reader(sound->Open()), settings(initial) {
     alGetError();
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR)

@@ -7,10 +7,19 @@
 
 namespace vetora {
 
-VorbisReader::VorbisReader(std::string_view bytes) : decoder(nullptr, stb_vorbis_close) {
+VorbisReader::VorbisReader(std::string_view bytes)
+    : VorbisReader([&] {
+          int error = 0;
+          return stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        static_cast<int>(bytes.size()), &error, nullptr);
+      }()) {}
+
+VorbisReader VorbisReader::OpenFile(const std::string& path) {
     int error = 0;
-    decoder.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                         static_cast<int>(bytes.size()), &error, nullptr));
+    return VorbisReader(stb_vorbis_open_filename(path.c_str(), &error, nullptr));
+}
+
+VorbisReader::VorbisReader(stb_vorbis* opened) : decoder(opened, stb_vorbis_close) {
     if (!decoder)
         throw std::runtime_error("the sound is not Ogg Vorbis");
     const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());

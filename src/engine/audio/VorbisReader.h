@@ -14,6 +14,8 @@ class VorbisReader {
 public:
     /// The bytes must outlive this. Throws `std::runtime_error` if they are no such file.
     explicit VorbisReader(std::string_view bytes);
+    /// Reads the file bit by bit as it decodes. Throws `std::runtime_error` if it cannot be read or is no such file.
+    static VorbisReader OpenFile(const std::string& path);
 
     int Channels() const { return channels; }
     int Rate() const { return rate; }
@@ -25,6 +27,9 @@ public:
     std::size_t Read(std::span<std::int16_t> samples, bool loop);
 
 private:
+    /// Takes over `opened`, which may be null for a file that could not be opened.
+    explicit VorbisReader(stb_vorbis* opened);
+
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> decoder;
     int channels = 0;
     int rate = 0;

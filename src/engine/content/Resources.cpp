@@ -47,6 +47,13 @@ std::string Resources::ReadBytes(std::string_view name, std::string_view kind) c
     return inMemory != added.end() ? inMemory->second : ReadFile(folder + "/" + file);
 }
 
+std::string Resources::PathOf(std::string_view name, std::string_view kind) const {
+    const std::string file = FileName(name, kind);
+    if (!files.contains(file))
+        throw std::runtime_error("there is no " + std::string(kind) + " named \"" + std::string(name) + "\"");
+    return added.contains(file) ? std::string() : folder + "/" + file;
+}
+
 void Resources::ThrowNamed(std::string_view name, std::string_view kind, const std::exception& fault) {
     throw std::runtime_error(FileName(name, kind) + ": " + fault.what());
 }

@@ -41,6 +41,8 @@ public:
     std::vector<std::string> List(std::string_view subfolder, std::string_view kind) const;
 
     std::string ReadBytes(std::string_view name, std::string_view kind) const;
+    /// The file that holds a resource, to be read bit by bit; empty for one made in memory. Throws if there is none.
+    std::string PathOf(std::string_view name, std::string_view kind) const;
     /// Hands a file's bytes to `read`; a fault while reading them names the file, so that a damaged one can be found.
     template <class Reader>
     auto Parse(std::string_view name, std::string_view kind, Reader&& read) const {

@@ -19,6 +19,9 @@ public:
     enum class Filter { mipmapped, plain };
 
     explicit Texture(Picture picture, Filter filter = Filter::mipmapped);
+    /// From the bytes of a picture file, which it keeps instead of its pixels, as a texture read from the content
+    /// does: a photo shown now and then costs the memory of its file. Throws as `Picture::Decode` does.
+    static std::shared_ptr<Texture> FromEncoded(std::string bytes, int longest = Picture::longestSide);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -31,8 +34,8 @@ public:
 private:
     friend class GpuTexture;
 
-    /// A texture read from a file lets go of its pixels once the graphics card has them, and reads them again when
-    /// they are asked for. Made textures keep theirs.
+    /// A texture read from a file or made from one's bytes lets go of its pixels once the graphics card has them, and
+    /// reads them again when they are asked for. Made textures keep theirs.
     void ReleasePixels() const;
     void RestorePixels() const;
 
@@ -42,6 +45,10 @@ private:
     int height = 0;
     /// The asset it was read from; empty for a made texture and for one that was updated since.
     std::string source;
+    /// The file's bytes of one made from them, and the longest side that they are decoded to; empty otherwise, and
+    /// for one that was updated since.
+    std::string encoded;
+    int encodedLongest = 0;
     /// The rows that the graphics card has not seen yet.
     mutable int firstStaleRow = 0;
     mutable int endStaleRow = 0;

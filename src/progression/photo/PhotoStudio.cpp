@@ -177,7 +177,7 @@ Asset<Sprite> PhotoStudio::LoadPhoto(int id, PhotoType type) {
         return {};
     }
     try {
-        return Labelled(GetSprinteFromTexture(std::make_shared<Texture>(Picture::Decode(*bytes))), id, type);
+        return Labelled(GetSprinteFromTexture(Texture::FromEncoded(*bytes)), id, type);
     } catch (const std::exception&) {
         Log::Error("PhotoStudio.LoadIcon(): {} type{} could not create texture!", id, NameOf(type));
         return {};

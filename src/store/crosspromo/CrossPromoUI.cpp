@@ -176,7 +176,7 @@ RetVal CrossPromoUI::LoadTexture(std::shared_ptr<Texture>& texture, const std::s
     if (!bytes || bytes->empty())
         return RetVal::loadTextureError;
     try {
-        texture = std::make_shared<Texture>(Picture::Decode(*bytes, CrossPromo::longestPictureSide));
+        texture = Texture::FromEncoded(*bytes, CrossPromo::longestPictureSide);
         return RetVal::success;
     } catch (const std::runtime_error&) {
         return RetVal::createTextureFromFileError;

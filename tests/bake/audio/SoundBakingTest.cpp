@@ -131,7 +131,7 @@ TEST(BakedSounds, AreEvenlyLoudNeverClipAndEndInSilence) {
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        VorbisReader reader(resources.Load<Sound>(name)->Encoded());
+        VorbisReader reader = resources.Load<Sound>(name)->Open();
         const Samples samples = Decode(reader, reader.Seconds() + 1);
         EXPECT_LT(Peak(samples), 0.85F);
         EXPECT_LT(Loudness(samples, reader.Channels()), effectLoudness + 2);
@@ -152,7 +152,7 @@ TEST(BakedSounds, EffectsSoundAsLoudAsTheirRecipesAskWhateverTheirLengthOrMaking
     Resources resources(ProgramFolder() + "/content");
     std::map<std::string, float> heard;
     for (const std::string& name : resources.List("audio/effects", Sound::assetKind)) {
-        VorbisReader reader(resources.Load<Sound>(name)->Encoded());
+        VorbisReader reader = resources.Load<Sound>(name)->Open();
         const std::string effect = name.substr(name.rfind('/') + 1);
         heard[effect] = MomentaryLoudness(Decode(reader, reader.Seconds() + 1), reader.Channels()) - asked[effect];
     }
@@ -174,7 +174,7 @@ TEST(BakedSounds, TunesLoopWithoutAClickOrAGap) {
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        VorbisReader reader(resources.Load<Sound>(name)->Encoded());
+        VorbisReader reader = resources.Load<Sound>(name)->Open();
         reader.Seek(reader.Seconds() - 0.002F);
         const Samples seam = Decode(reader, 0.004F, true);
         ASSERT_EQ(seam.size(), SampleCount(0.004F) * 2);

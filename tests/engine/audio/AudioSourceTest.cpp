@@ -1,6 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/VorbisReader.h"
+#include "engine/base/Files.h"
+#include "engine/content/Resources.h"
 #include "support/AudioCapture.h"
+#include "support/Folders.h"
 #include "support/LogCapture.h"
 #include "support/SceneTest.h"
 
@@ -81,6 +85,27 @@ TEST_F(PlayingAloud, RestartingJumpingAndSwitchingOffLeaveNoVoiceBehind) {
 TEST_F(Playing, ADamagedSoundIsAnError) {
     resources.Add("broken", Sound::assetKind, "OggS and then nonsense");
     EXPECT_THROW(resources.Load<Sound>("broken"), std::runtime_error);
+}
+
+TEST(SoundFiles, ATuneStaysInItsFileAndSoundsAsItWouldFromMemory) {
+    Resources baked(BakedFolder());
+    const auto tune = baked.Load<Sound>("audio/music/ingame");
+    ASSERT_FALSE(tune->FilePath().empty());
+    EXPECT_TRUE(tune->Encoded().empty());
+    EXPECT_FALSE(baked.Load<Sound>("audio/effects/healed")->Encoded().empty()) << "short sounds stay in memory";
+
+    const std::string bytes = ReadFile(tune->FilePath());
+    VorbisReader fromMemory(bytes);
+    VorbisReader fromFile = tune->Open();
+    EXPECT_EQ(fromFile.Seconds(), tune->Length());
+    std::vector<std::int16_t> heard(4096);
+    std::vector<std::int16_t> wanted(heard.size());
+    for (VorbisReader* reader : {&fromMemory, &fromFile})
+        reader->Seek(tune->Length() - 0.01F);
+    EXPECT_EQ(fromFile.Read(heard, true), heard.size()) << "it loops on past its end";
+    fromMemory.Read(wanted, true);
+    EXPECT_EQ(heard, wanted);
+    EXPECT_THROW(VorbisReader::OpenFile(BakedFolder() + "/absent.sound"), std::runtime_error);
 }
 
 TEST(AudioOutput, WithoutADeviceThereIsOnlyAWarning) {

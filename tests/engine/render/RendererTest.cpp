@@ -336,18 +336,23 @@ TEST_F(RendererTest, AFileTextureKeepsItsPixelsAndUpdatesOnceDrawn) {
     Picture stripes(8, 8, red);
     stripes.Paste(Picture(4, 8, green), 4, 0);
     resources.Add("stripes", Texture::assetKind, stripes.EncodePng());
-    const Asset<Texture> file("stripes");
-    interface.SetTexture(file.Share());
-    interface.AddRect({{0, 0}, {400, 400}}, {});
-    EXPECT_EQ(OnScreen({100, 350}), red);
-    EXPECT_EQ(file->Width(), 8);
-    EXPECT_EQ(file->Pixels().At(6, 2), green);
+    // One read from the content, and one made from a file's bytes, as a photo is.
+    for (const std::shared_ptr<Texture>& file :
+         {Asset<Texture>("stripes").Share(), Texture::FromEncoded(stripes.EncodePng())}) {
+        interface.Clear();
+        interface.SetTexture(file);
+        interface.AddRect({{0, 0}, {400, 400}}, {});
+        EXPECT_EQ(OnScreen({100, 350}), red);
+        EXPECT_EQ(file->Width(), 8);
+        EXPECT_EQ(file->Pixels().At(6, 2), green);
 
-    // Letting go of the pixels once drawn must not undo an update, which the file does not hold.
-    file->Update(Picture(8, 8, blue), 0, 0);
-    EXPECT_EQ(OnScreen({100, 350}), blue);
-    EXPECT_EQ(file->Pixels().At(6, 2), blue);
-    EXPECT_EQ(OnScreen({100, 350}), blue);
+        // Letting go of the pixels once drawn must not undo an update, which the file does not hold.
+        file->Update(Picture(8, 8, blue), 0, 0);
+        EXPECT_EQ(OnScreen({100, 350}), blue);
+        EXPECT_EQ(file->Pixels().At(6, 2), blue);
+        EXPECT_EQ(OnScreen({100, 350}), blue);
+    }
+    EXPECT_THROW(Texture::FromEncoded("no picture"), std::runtime_error);
 }
 
 TEST_F(RendererTest, AFileModelLetsGoOfItsGeometryOnceDrawnAndReadsItAgainWhenAsked) {
