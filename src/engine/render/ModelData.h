@@ -94,8 +94,8 @@ struct ModelData {
 
     std::vector<ModelNode> nodes;
     std::vector<ModelMaterial> materials;
-    /// A model read from a file lets go of its meshes' vertices and triangles once the graphics card has them (see
-    /// `ReleaseGeometry`); their other fields stay.
+    /// A model read from a file lets go of its meshes' vertices and triangles once the graphics card has them, or
+    /// after a frame that did not draw it (see `ReleaseGeometry`); their other fields stay.
     mutable std::vector<ModelMesh> meshes;
     std::vector<ModelOverlay> overlays;
     /// Around the rest pose. `Unpack` sets it; a model made in code calls `UpdateBounds`.
