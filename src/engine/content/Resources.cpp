@@ -40,18 +40,21 @@ std::vector<std::string> Resources::List(std::string_view subfolder, std::string
 }
 
 std::string Resources::ReadBytes(std::string_view name, std::string_view kind) const {
-    const std::string file = FileName(name, kind);
-    if (!files.contains(file))
-        throw std::runtime_error("there is no " + std::string(kind) + " named \"" + std::string(name) + "\"");
+    const std::string file = ExistingFile(name, kind);
     const auto inMemory = added.find(file);
     return inMemory != added.end() ? inMemory->second : ReadFile(folder + "/" + file);
 }
 
 std::string Resources::PathOf(std::string_view name, std::string_view kind) const {
-    const std::string file = FileName(name, kind);
+    const std::string file = ExistingFile(name, kind);
+    return added.contains(file) ? std::string() : folder + "/" + file;
+}
+
+std::string Resources::ExistingFile(std::string_view name, std::string_view kind) const {
+    std::string file = FileName(name, kind);
     if (!files.contains(file))
         throw std::runtime_error("there is no " + std::string(kind) + " named \"" + std::string(name) + "\"");
-    return added.contains(file) ? std::string() : folder + "/" + file;
+    return file;
 }
 
 void Resources::ThrowNamed(std::string_view name, std::string_view kind, const std::exception& fault) {

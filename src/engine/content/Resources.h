@@ -69,6 +69,8 @@ public:
     }
 
 private:
+    /// The file's name within the folder. Throws if there is no such resource.
+    std::string ExistingFile(std::string_view name, std::string_view kind) const;
     [[noreturn]] static void ThrowNamed(std::string_view name, std::string_view kind, const std::exception& fault);
 
     using CacheKey = std::pair<std::type_index, std::string>;
