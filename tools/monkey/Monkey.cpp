@@ -157,9 +157,12 @@ bool Monkey::GoHome() {
 }
 
 bool Monkey::IsDeep() {
+    return UIManager::currentState == UIStateID::start || IsInTreatment();
+}
+
+bool Monkey::IsInTreatment() {
     const UIStateID state = UIManager::currentState;
-    return state == UIStateID::start || state == UIStateID::room || state == UIStateID::clipboard ||
-           state == UIStateID::minigame;
+    return state == UIStateID::room || state == UIStateID::clipboard || state == UIStateID::minigame;
 }
 
 bool Monkey::IsHome() const {
@@ -248,7 +251,7 @@ void Monkey::Touch() {
     auto [controls, clickables] = Touchables();
     std::optional<Touchable> target;
     // In a treatment its own controls get most touches, rather than the ever-present ones that lead away.
-    if (IsDeep() && UIManager::currentState != UIStateID::start && Chance() < 0.75F) {
+    if (IsInTreatment() && Chance() < 0.75F) {
         std::erase_if(controls, [](const Touchable& control) {
             return control.object->Path().find("Hud/") != std::string::npos;
         });

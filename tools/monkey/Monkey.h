@@ -29,8 +29,10 @@ public:
     /// Pressing the back key until the game is back home; false if it never gets there.
     bool GoHome();
     bool IsHome() const;
-    /// In the start menu, or in a patient's room, chart or treatment game.
+    /// In the start menu, or in a treatment.
     static bool IsDeep();
+    /// In a patient's room, chart or treatment game.
+    static bool IsInTreatment();
     /// From the start menu into the clinic, which loads the stored game.
     void EnterClinic();
     /// A step in the notation of the playthroughs, noted in the trail.
